@@ -1,0 +1,35 @@
+#pragma once
+// The player's animator: named triggers ("..._t") and flags ("..._b"), recorded. The window
+// derives a pose from them; nothing in the game reads an animation back.
+#include <map>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace pf {
+
+class Animator : public Component {
+ public:
+  void SetTrigger(const std::string& name) {
+    triggers_.push_back(name);
+    lastTrigger_ = name;
+  }
+  void SetBool(const std::string& name, bool value) { flags_[name] = value; }
+  bool GetBool(const std::string& name) const {
+    auto it = flags_.find(name);
+    return it != flags_.end() && it->second;
+  }
+  // Triggers set since the last call, in order; the call empties the record.
+  std::vector<std::string> TakeTriggers() { return std::exchange(triggers_, {}); }
+  const std::string& lastTrigger() const { return lastTrigger_; }
+  const std::map<std::string, bool>& flags() const { return flags_; }
+
+ private:
+  std::vector<std::string> triggers_;
+  std::string lastTrigger_;
+  std::map<std::string, bool> flags_;
+};
+
+}  // namespace pf

@@ -1,0 +1,42 @@
+#pragma once
+// What the game asks of the application and the screen. The desktop program reads these.
+#include <string>
+#include <vector>
+
+namespace pf {
+
+enum class Language { Korean, English, Other };
+
+class Application {
+ public:
+  void SetResolution(int width, int height, bool fullScreen) {
+    width_ = width;
+    height_ = height;
+    fullScreen_ = fullScreen;
+  }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool fullScreen() const { return fullScreen_; }
+  void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+  int targetFrameRate() const { return targetFrameRate_; }
+  void SetNeverSleep(bool never) { neverSleep_ = never; }
+  bool neverSleep() const { return neverSleep_; }
+  Language deviceLanguage() const { return language_; }
+  void SetDeviceLanguage(Language l) { language_ = l; }
+  // Opening a web address: recorded, and shown by the desktop program where it can.
+  void OpenUrl(const std::string& url) { openedUrls_.push_back(url); }
+  const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+ private:
+  int width_ = 576, height_ = 1024;
+  bool fullScreen_ = false;
+  int targetFrameRate_ = 60;
+  bool neverSleep_ = false;
+  Language language_ = Language::Korean;
+  std::vector<std::string> openedUrls_;
+  bool quitRequested_ = false;
+};
+
+}  // namespace pf

@@ -1,0 +1,273 @@
+#include "platform/Scene.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+
+namespace pf {
+
+Scene::Scene(Engine& engine, std::string name)
+    : engine_(&engine), name_(std::move(name)), physics_(std::make_unique<PhysicsWorld>()) {}
+
+Scene::~Scene() {
+  for (auto& r : routines_)
+    if (r->handle) r->handle.destroy();
+  roots_.clear();
+}
+
+Object* Scene::Create(const std::string& name, Object* parent) {
+  auto obj = std::make_unique<Object>(*this, name);
+  Object* raw = obj.get();
+  raw->parent_ = parent;
+  (parent ? parent->children_ : roots_).push_back(std::move(obj));
+  Register(raw);
+  return raw;
+}
+
+void Scene::Register(Object* o) {
+  objects_.push_back(o);
+  byId_[o->id()] = o;
+}
+
+Object* Scene::Instantiate(const Object& source, Object* parent) {
+  bool wasBuilding = building_;
+  building_ = true;  // nothing wakes until the whole copy exists
+  std::function<Object*(const Object&, Object*)> copy = [&](const Object& src, Object* under) {
+    Object* o = Create(src.name(), under);
+    o->tag_ = src.tag_;
+    o->active_ = src.active_;
+    o->acceptsTaps_ = src.acceptsTaps_;
+    o->position_ = src.position_;
+    o->rotation_ = src.rotation_;
+    o->scale_ = src.scale_;
+    o->size_ = src.size_;
+    for (auto& c : src.components_)
+      if (auto clone = c->Clone()) {
+        clone->awoken_ = clone->started_ = clone->destroyed_ = false;
+        clone->enabledCallbackState_ = false;
+        o->AddComponent(std::move(clone));
+      }
+    for (auto& ch : src.children_) copy(*ch, o);
+    return o;
+  };
+  Object* root = copy(source, parent);
+  root->active_ = true;  // templates are kept hidden; their copies are shown
+  building_ = wasBuilding;
+  if (!building_) WakeTree(*root);
+  return root;
+}
+
+Object* Scene::Find(const std::string& nameOrPath) const {
+  auto slash = nameOrPath.find('/');
+  std::string head = nameOrPath.substr(0, slash);
+  Object* firstHidden = nullptr;
+  for (Object* o : objects_) {
+    if (!o || o->name_ != head) continue;
+    Object* match = slash == std::string::npos ? o : o->Child(nameOrPath.substr(slash + 1));
+    if (!match) continue;
+    if (match->ActiveInHierarchy()) return match;
+    if (!firstHidden) firstHidden = match;
+  }
+  return firstHidden;
+}
+
+Object* Scene::FindWithTag(const std::string& tag) const {
+  Object* firstHidden = nullptr;
+  for (Object* o : objects_) {
+    if (!o || o->tag_ != tag || o->destroyPending_) continue;
+    if (o->ActiveInHierarchy()) return o;
+    if (!firstHidden) firstHidden = o;
+  }
+  return firstHidden;
+}
+
+Object* Scene::ById(std::uint64_t id) const {
+  auto it = byId_.find(id);
+  return it == byId_.end() ? nullptr : it->second;
+}
+
+void Scene::ForEachShownInDrawOrder(const std::function<void(Object&)>& fn) const {
+  std::function<void(Object&)> visit = [&](Object& o) {
+    if (!o.active_) return;
+    fn(o);
+    for (auto& ch : o.children_) visit(*ch);
+  };
+  for (auto& r : roots_) visit(*r);
+}
+
+Object* Scene::HitTest(Vec2 p) const {
+  Object* top = nullptr;
+  ForEachShownInDrawOrder([&](Object& o) {
+    if (!o.acceptsTaps_ || o.destroyPending_) return;
+    Vec3 w = o.WorldPosition();
+    Vec3 s = o.WorldScale();
+    float hw = std::abs(o.size_.x * s.x) / 2, hh = std::abs(o.size_.y * s.y) / 2;
+    if (p.x >= w.x - hw && p.x <= w.x + hw && p.y >= w.y - hh && p.y <= w.y + hh) top = &o;
+  });
+  return top;
+}
+
+void Scene::WakeComponent(Component* c) {
+  if (c->awoken_ || c->destroyed_) return;
+  c->awoken_ = true;
+  c->Awake();
+  if (c->enabled_ && !c->destroyed_ && c->object_->ActiveInHierarchy() &&
+      !c->enabledCallbackState_) {
+    c->enabledCallbackState_ = true;
+    c->OnEnable();
+  }
+}
+
+void Scene::WakeTree(Object& o) {
+  if (!o.ActiveInHierarchy()) return;
+  std::vector<Component*> comps;
+  for (auto& c : o.components_) comps.push_back(c.get());
+  for (Component* c : comps) WakeComponent(c);
+  std::vector<Object*> kids;
+  for (auto& ch : o.children_) kids.push_back(ch.get());
+  for (Object* k : kids) WakeTree(*k);
+}
+
+void Scene::FinishBuilding() {
+  building_ = false;
+  // Every component of a shown object wakes, in creation order.
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c && c->object_->ActiveInHierarchy()) WakeComponent(c);
+  }
+}
+
+void Scene::SetActiveChanged(Object& o, bool wasActive) {
+  if (building_) return;
+  bool now = o.ActiveInHierarchy();
+  if (now == wasActive) return;
+  // Visits the subtree below `o` whose own flags are on: these changed with `o`.
+  std::function<void(Object&)> visit = [&](Object& x) {
+    std::vector<Component*> comps;
+    for (auto& c : x.components_) comps.push_back(c.get());
+    for (Component* c : comps) {
+      if (c->destroyed_) continue;
+      if (now) {
+        if (!c->awoken_) {
+          WakeComponent(c);
+        } else if (c->enabled_ && !c->enabledCallbackState_) {
+          c->enabledCallbackState_ = true;
+          c->OnEnable();
+        }
+      } else {
+        StopRoutinesOf(c);  // routines end when their object is hidden
+        if (c->enabledCallbackState_) {
+          c->enabledCallbackState_ = false;
+          c->OnDisable();
+        }
+      }
+    }
+    std::vector<Object*> kids;
+    for (auto& ch : x.children_)
+      if (ch->active_) kids.push_back(ch.get());
+    for (Object* k : kids) visit(*k);
+  };
+  visit(o);
+}
+
+void Scene::DestroyNow(Object& o) {
+  // Callbacks first, for the whole subtree, then the removal.
+  std::vector<Object*> subtree;
+  std::function<void(Object&)> collect = [&](Object& x) {
+    subtree.push_back(&x);
+    for (auto& ch : x.children_) collect(*ch);
+  };
+  collect(o);
+  for (Object* x : subtree) {
+    x->destroyPending_ = true;
+    for (auto& c : x->components_) {
+      if (c->destroyed_) continue;
+      if (c->enabledCallbackState_) {
+        c->enabledCallbackState_ = false;
+        c->OnDisable();
+      }
+      if (c->awoken_) c->OnDestroy();
+      c->destroyed_ = true;
+      RemoveTimersOf(c.get());
+      StopRoutinesOf(c.get());
+      engine_->operations().RemoveOwner(c.get());
+    }
+  }
+  for (Object* x : subtree) {
+    byId_.erase(x->id());
+    for (auto& c : x->components_)
+      for (auto& slot : components_)
+        if (slot == c.get()) slot = nullptr;
+    for (auto& slot : objects_)
+      if (slot == x) slot = nullptr;
+  }
+  dirty_ = true;
+  auto& owner = o.parent_ ? o.parent_->children_ : roots_;
+  for (auto it = owner.begin(); it != owner.end(); ++it)
+    if (it->get() == &o) {
+      // Routines of the subtree are stopped and not running: their frames go first.
+      Compact();
+      owner.erase(it);
+      break;
+    }
+}
+
+void Scene::DestroyAll(bool keepKept) {
+  std::vector<Object*> doomed;
+  for (auto& r : roots_)
+    if (!(keepKept && r->kept_)) doomed.push_back(r.get());
+  for (Object* o : doomed) DestroyNow(*o);
+  destroyQueue_.erase(std::remove_if(destroyQueue_.begin(), destroyQueue_.end(),
+                                     [&](const DelayedDestroy& d) { return !ById(d.objectId); }),
+                      destroyQueue_.end());
+}
+
+void Scene::RemoveTimersOf(Component* c) {
+  for (auto& t : timers_)
+    if (t->owner == c) t->cancelled = true;
+  dirty_ = true;
+}
+
+void Scene::StopRoutinesOf(Component* c) {
+  for (auto& r : routines_)
+    if (r->owner == c) r->stopped = true;
+  dirty_ = true;
+}
+
+void Scene::ResumeRoutine(RoutineSlot& slot) {
+  if (slot.stopped || slot.running || !slot.handle) return;
+  slot.running = true;
+  slot.handle.resume();
+  slot.running = false;
+  if (slot.handle.done()) {
+    slot.stopped = true;
+    dirty_ = true;
+    return;
+  }
+  auto& pr = slot.handle.promise();
+  if (pr.nextFrame) {
+    slot.due = engine_->now();
+    slot.resumeFrame = engine_->frameCount() + 1;
+  } else {
+    slot.due = engine_->now() + pr.wait;
+    slot.resumeFrame = 0;
+  }
+}
+
+void Scene::Compact() {
+  if (!dirty_) return;
+  dirty_ = false;
+  components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+  objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+  timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](auto& t) { return t->cancelled; }),
+                timers_.end());
+  routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
+                                 [](auto& r) {
+                                   if (!r->stopped || r->running) return false;
+                                   if (r->handle) r->handle.destroy();
+                                   return true;
+                                 }),
+                  routines_.end());
+}
+
+}  // namespace pf

@@ -1,0 +1,114 @@
+#pragma once
+// UI components of scene objects: what the window draws and the driver queries.
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace pf {
+
+enum class TextAlign { Left, Center, Right };
+
+// A text with colour tags ("<color=yellow>...</color>", "<color=#RRGGBBAA>"), kept as set.
+class Text : public Component {
+ public:
+  const std::string& text() const { return text_; }
+  void SetText(std::string text) { text_ = std::move(text); }
+  Color color() const { return color_; }
+  void SetColor(Color c) { color_ = c; }
+  int fontSize() const { return fontSize_; }
+  void SetFontSize(int size) { fontSize_ = size; }
+  TextAlign align() const { return align_; }
+  void SetAlign(TextAlign a) { align_ = a; }
+  bool bold() const { return bold_; }
+  void SetBold(bool b) { bold_ = b; }
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<Text>(*this); }
+
+ private:
+  std::string text_;
+  Color color_{1, 1, 1, 1};
+  int fontSize_ = 32;
+  TextAlign align_ = TextAlign::Center;
+  bool bold_ = false;
+};
+
+// An image showing a sprite by its case-sensitive resource name. An unknown name gives no
+// sprite (the name reads back empty) and one log line per name.
+class Image : public Component {
+ public:
+  const std::string& sprite() const { return sprite_; }
+  void SetSprite(const std::string& name);
+  Color color() const { return color_; }
+  void SetColor(Color c) { color_ = c; }
+  // Fraction of the image drawn from the left (a slider's fill), 1 for the whole image.
+  float fill() const { return fill_; }
+  void SetFill(float f) { fill_ = f; }
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<Image>(*this); }
+
+ private:
+  std::string sprite_;
+  Color color_{1, 1, 1, 1};
+  float fill_ = 1;
+};
+
+// A gauge: the value is clamped to [min, max] on every set and on every change of a bound.
+class Slider : public Component {
+ public:
+  float value() const { return value_; }
+  void SetValue(float v);
+  float min() const { return min_; }
+  float max() const { return max_; }
+  void SetMin(float m);
+  void SetMax(float m);
+  float NormalizedValue() const { return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0f; }
+  Color backColor{0.15f, 0.15f, 0.15f, 0.85f};
+  Color fillColor{0.9f, 0.2f, 0.2f, 1};
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<Slider>(*this); }
+
+ private:
+  float value_ = 0, min_ = 0, max_ = 1;
+};
+
+// A button: a click (a release over the pressed object) runs its operations by name.
+class Button : public Component {
+ public:
+  std::vector<std::string> onClick;  // "Class.Operation" names
+  bool interactable = true;
+  void OnClick() override;
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<Button>(*this); }
+};
+
+// Pointer-down and pointer-up events bound to operations by name.
+class PointerEvents : public Component {
+ public:
+  std::vector<std::string> onDown;
+  std::vector<std::string> onUp;
+  void OnPointerDown() override;
+  void OnPointerUp() override;
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<PointerEvents>(*this); }
+};
+
+// A scroll view's vertical position: 1 top, 0 bottom.
+class ScrollView : public Component {
+ public:
+  float verticalPosition() const { return vertical_; }
+  void SetVerticalPosition(float v) { vertical_ = v < 0 ? 0 : (v > 1 ? 1 : v); }
+
+ private:
+  float vertical_ = 1;
+};
+
+// A text input: typed text replaces its text and runs its operations by name.
+class InputField : public Component {
+ public:
+  const std::string& text() const { return text_; }
+  void SetText(std::string t) { text_ = std::move(t); }
+  void Receive(const std::string& typed);  // typed text from the player or the driver
+  std::vector<std::string> onEndEdit;
+
+ private:
+  std::string text_;
+};
+
+}  // namespace pf
