@@ -85,10 +85,12 @@ class Store {
   std::unique_ptr<StoreBackend> backend_;
 };
 
-// Opens (or creates) the SQLite store file `path`, taking an exclusive lock beside it so a
-// second program on the same data directory is refused. Throws StoreError with a message
-// that names the file when it is not a store database, has a table of the wrong shape, or
-// is locked; the file is then left untouched.
+// Opens (or creates, with its directory) the SQLite store file `path` and loads it whole. An
+// exclusive lock on `path + ".lock"` is held for the store's life, so a second program on the
+// same data directory is refused. Throws StoreError with a message that names the file when it
+// is not a store database, has a table of the wrong shape or a malformed entry, or is locked;
+// the file is then left untouched. Each Flush is one transaction: a kill loses at most the
+// frame being written. A failed write throws StoreError and keeps the changes pending.
 struct StoreError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
