@@ -1,9 +1,13 @@
 #include "app/driver/GameSetup.h"
 
 #include "play/PlaySceneBuilder.h"
+#include "shell/ShellSceneBuilder.h"
 
 namespace tb {
 
-void InstallGame(pf::Engine& engine) { engine.AddSceneBuilder("Main", BuildPlayScene); }
+void InstallGame(pf::Engine& engine) {
+  engine.AddSceneBuilder("Title", BuildTitleScene);
+  engine.AddSceneBuilder("Main", BuildPlayScene);
+}
 
 }  // namespace tb
