@@ -1,6 +1,7 @@
 #pragma once
 // Every stored key by name, for the scripted driver and tools: reads and writes go through the
-// key's typed property, exactly as the game reads and writes it.
+// key's typed property, exactly as the game reads and writes it. A key is named by its stored
+// key ("ShakingClick", "isCodeApply") or by its property name ("shakingClick", "CodeApply177").
 #include <optional>
 #include <string>
 #include <string_view>

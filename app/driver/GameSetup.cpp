@@ -2,11 +2,13 @@
 
 #include "play/PlaySceneBuilder.h"
 #include "shell/ShellSceneBuilder.h"
+#include "state/StateSceneBuilder.h"
 
 namespace tb {
 
 void InstallGame(pf::Engine& engine) {
   engine.AddSceneBuilder("Title", BuildTitleScene);
+  engine.AddSceneBuilder("Main", BuildStateScene);
   engine.AddSceneBuilder("Main", BuildPlayScene);
 }
 
