@@ -1,0 +1,407 @@
+#include "app/driver/Driver.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <stdexcept>
+#include <vector>
+
+#include "app/driver/ServiceLog.h"
+#include "platform/Animator.h"
+#include "platform/Ui.h"
+
+namespace tb {
+
+namespace {
+
+// A wrong script line: reported as "error: line N: WHY", exit status 2.
+struct ScriptError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+[[noreturn]] void Fail(const std::string& why) { throw ScriptError(why); }
+
+std::string Join(const std::vector<std::string>& items) {
+  std::string s;
+  for (const auto& item : items) {
+    if (!s.empty()) s += ", ";
+    s += item;
+  }
+  return s;
+}
+
+// A whole number from 0 up.
+long long ReadCount(std::string_view word) {
+  long long n = 0;
+  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), n);
+  if (ec != std::errc{} || end != word.data() + word.size() || n < 0 || word.front() == '+')
+    Fail("malformed number " + Quoted(word) + " (a whole number from 0 is needed)");
+  return n;
+}
+
+// The usage of every command and query, for arity errors.
+const char* UsageOf(std::string_view command) {
+  static const std::pair<const char*, const char*> kUsages[] = {
+      {"load", "load SCENE"},
+      {"frames", "frames N"},
+      {"seconds", "seconds S"},
+      {"tap", "tap [NAME]"},
+      {"down", "down NAME"},
+      {"up", "up NAME"},
+      {"back", "back"},
+      {"type", "type NAME TEXT"},
+      {"call", "call Class.Operation"},
+      {"set", "set KEY VALUE"},
+      {"store", "store KEY int|float|text VALUE"},
+      {"screenshot", "screenshot FILE"},
+      {"expect", "expect QUERY = VALUE, or expect QUERY in LO..HI"},
+      {"get", "get KEY"},
+      {"raw", "raw KEY"},
+      {"text", "text NAME"},
+      {"slider", "slider NAME"},
+      {"shown", "shown NAME"},
+      {"count", "count NAME"},
+      {"sprite", "sprite NAME"},
+      {"color", "color NAME"},
+      {"position", "position NAME"},
+      {"world", "world NAME"},
+      {"scale", "scale NAME"},
+      {"triggers", "triggers NAME"},
+      {"flag", "flag NAME FLAG"},
+      {"sounds", "sounds"},
+      {"services", "services"},
+  };
+  for (auto& [name, usage] : kUsages)
+    if (command == name) return usage;
+  return "";
+}
+
+// Whether `o` is named by the last part of `path` and its parents by the parts before it.
+bool MatchesPath(const pf::Object& o, std::string_view path) {
+  const pf::Object* at = &o;
+  while (true) {
+    auto slash = path.rfind('/');
+    std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    if (!at || at->name() != last) return false;
+    if (slash == std::string_view::npos) return true;
+    path = path.substr(0, slash);
+    at = at->parent();
+  }
+}
+
+// The object's own text (a text or an input field), or nullopt.
+std::optional<std::string> OwnText(const pf::Object& o) {
+  if (auto* t = o.Get<pf::Text>()) return t->text();
+  if (auto* f = o.Get<pf::InputField>()) return f->text();
+  return std::nullopt;
+}
+
+// The first text in the object's subtree, the object itself first, children in order.
+std::optional<std::string> TextInTree(const pf::Object& o) {
+  if (auto own = OwnText(o)) return own;
+  for (auto& child : o.children())
+    if (auto found = TextInTree(*child)) return found;
+  return std::nullopt;
+}
+
+QueryValue ColorValue(pf::Color c) { return FloatsValue({c.r, c.g, c.b, c.a}); }
+QueryValue VecValue(pf::Vec3 v) { return FloatsValue({v.x, v.y, v.z}); }
+
+}  // namespace
+
+// One script line cut into words (runs of spaces separate them); the rest of the line after a
+// word and its one separating space is kept verbatim for text values.
+struct Driver::Line {
+  std::string_view text;  // from the first word on
+  std::vector<std::string_view> words;
+  std::vector<std::size_t> ends;  // offset in `text` just after each word
+
+  explicit Line(std::string_view s) {
+    auto first = s.find_first_not_of(' ');
+    text = first == std::string_view::npos ? std::string_view{} : s.substr(first);
+    std::size_t i = 0;
+    while (i < text.size()) {
+      if (text[i] == ' ') {
+        ++i;
+        continue;
+      }
+      std::size_t start = i;
+      while (i < text.size() && text[i] != ' ') ++i;
+      words.push_back(text.substr(start, i - start));
+      ends.push_back(i);
+    }
+  }
+  std::size_t size() const { return words.size(); }
+  std::string_view command() const { return words.front(); }
+  // The text after word k-1 and the one space that follows it (empty past the end).
+  std::string_view Rest(std::size_t k) const {
+    std::size_t from = ends[k - 1] + 1;
+    return from >= text.size() ? std::string_view{} : text.substr(from);
+  }
+  // The line without trailing spaces, as a query prints it.
+  std::string_view Trimmed() const { return text.substr(0, ends.empty() ? 0 : ends.back()); }
+  // Requires between `min` and `max` words after the command.
+  void Arity(std::size_t min, std::size_t max) const {
+    if (size() - 1 < min || size() - 1 > max)
+      Fail(std::string("wrong number of words; usage: ") + UsageOf(command()));
+  }
+};
+
+KeyAccess KeyAccess::Game() { return {ReadKeyAsText, WriteKeyFromText}; }
+
+Driver::Driver(pf::Engine& engine, std::ostream& out, std::ostream& err, WindowHooks* window,
+               KeyAccess keys)
+    : engine_(engine), out_(out), err_(err), window_(window), keys_(std::move(keys)) {}
+
+int Driver::Run(std::istream& script) {
+  std::string text;
+  lineNumber_ = 0;
+  while (std::getline(script, text)) {
+    ++lineNumber_;
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    Line line(text);
+    if (line.words.empty() || line.text.front() == '#') continue;
+    try {
+      if (!RunLine(line)) return kExpectFailed;
+    } catch (const ScriptError& e) {
+      err_ << "error: line " << lineNumber_ << ": " << e.what() << '\n';
+      return kScriptError;
+    }
+  }
+  return kOk;
+}
+
+bool Driver::RunLine(const Line& line) {
+  const std::string_view c = line.command();
+  if (c == "expect") return RunExpect(line);
+  if (c == "load") {
+    line.Arity(1, 1);
+    std::string scene(line.words[1]);
+    if (!engine_.HasScene(scene)) Fail("unknown scene " + Quoted(scene));
+    engine_.LoadScene(scene);
+    engine_.AfterCallback();
+    RunFrames(1);
+  } else if (c == "frames") {
+    line.Arity(1, 1);
+    RunFrames(ReadCount(line.words[1]));
+  } else if (c == "seconds") {
+    line.Arity(1, 1);
+    auto s = ReadNumber(line.words[1]);
+    if (!s || *s < 0 || *s * pf::kFramesPerSecond > 1e12)
+      Fail("malformed number " + Quoted(line.words[1]) + " (seconds from 0 are needed)");
+    RunFrames(std::llround(*s * pf::kFramesPerSecond));
+  } else if (c == "tap") {
+    line.Arity(0, 1);
+    pf::Vec2 at = CentreOf(line.size() > 1 ? line.words[1] : "TapArea");
+    engine_.PostPointerDown(at);
+    engine_.PostPointerUp(at);
+  } else if (c == "down" || c == "up") {
+    line.Arity(1, 1);
+    pf::Vec2 at = CentreOf(line.words[1]);
+    c == "down" ? engine_.PostPointerDown(at) : engine_.PostPointerUp(at);
+  } else if (c == "back") {
+    line.Arity(0, 0);
+    engine_.PostBack();
+  } else if (c == "type") {
+    if (line.size() < 2) line.Arity(1, 1);
+    pf::Object& field = Need(line.words[1]);
+    if (!field.Get<pf::InputField>()) Fail("object " + Quoted(line.words[1]) + " has no input field");
+    engine_.PostText(&field, std::string(line.Rest(2)));
+  } else if (c == "call") {
+    line.Arity(1, 1);
+    if (!engine_.CallOperation(std::string(line.words[1])))
+      Fail("unknown operation " + Quoted(line.words[1]));
+  } else if (c == "set") {
+    if (line.size() < 2) line.Arity(1, 1);
+    std::string_view key = line.words[1], value = line.Rest(2);
+    switch (keys_.write(engine_.store(), key, value)) {
+      case KeyWrite::Ok: break;
+      case KeyWrite::UnknownKey: Fail("unknown key " + Quoted(key));
+      case KeyWrite::BadValue: Fail("bad value " + Quoted(value) + " for key " + Quoted(key));
+    }
+  } else if (c == "store") {
+    StoreRaw(line);
+  } else if (c == "screenshot") {
+    if (line.size() < 2) line.Arity(1, 1);
+    if (!window_) Fail("screenshot is a window command, and there is no window");
+    std::string why = window_->SaveScreenshot(std::string(line.Rest(1)));
+    if (!why.empty()) Fail(why);
+  } else if (auto value = Query(line)) {
+    out_ << line.Trimmed() << " = " << value->Text() << '\n';
+  } else {
+    Fail("unknown command " + Quoted(c));
+  }
+  return true;
+}
+
+bool Driver::RunExpect(const Line& line) {
+  if (line.size() < 2) line.Arity(1, 1);
+  std::string_view body = line.Rest(1);
+  std::string_view query, expected;
+  std::optional<std::pair<double, double>> range;
+  std::string rangeText;
+  if (auto eq = body.find(" = "); eq != std::string_view::npos) {
+    query = body.substr(0, eq);
+    expected = body.substr(eq + 3);
+  } else if (body.size() >= 2 && body.substr(body.size() - 2) == " =") {
+    query = body.substr(0, body.size() - 2);  // an empty expected value, its space trimmed
+  } else if (auto in = body.rfind(" in "); in != std::string_view::npos) {
+    query = body.substr(0, in);
+    Line bounds(body.substr(in + 4));
+    auto dots = bounds.size() == 1 ? bounds.words[0].find("..") : std::string_view::npos;
+    if (dots == std::string_view::npos) Fail(std::string("malformed range; usage: ") + UsageOf("expect"));
+    std::string_view lo = bounds.words[0].substr(0, dots), hi = bounds.words[0].substr(dots + 2);
+    auto l = ReadNumber(lo), h = ReadNumber(hi);
+    if (!l) Fail("malformed number " + Quoted(lo));
+    if (!h) Fail("malformed number " + Quoted(hi));
+    range = {*l, *h};
+    rangeText = "in " + std::string(bounds.words[0]);
+  } else {
+    Fail(std::string("missing \" = \" or \" in \"; usage: ") + UsageOf("expect"));
+  }
+  Line q(query);
+  if (q.words.empty()) Fail(std::string("missing query; usage: ") + UsageOf("expect"));
+  auto actual = Query(q);
+  if (!actual) Fail("unknown query " + Quoted(q.command()));
+  bool held = range ? InRange(*actual, range->first, range->second) : Matches(*actual, expected);
+  if (held) return true;
+  err_ << "line " << lineNumber_ << ": expected " << (range ? std::string_view(rangeText) : expected)
+       << ", got " << actual->Text() << '\n';
+  return false;
+}
+
+std::optional<QueryValue> Driver::Query(const Line& q) {
+  const std::string_view c = q.command();
+  if (c == "sounds" || c == "services") {
+    q.Arity(0, 0);
+    return WholeValue(Join(c == "sounds" ? engine_.TakeSoundLog() : TakeServiceCalls(engine_)));
+  }
+  if (c == "get") {
+    q.Arity(1, 1);
+    auto text = keys_.read(engine_.store(), q.words[1]);
+    if (!text) Fail("unknown key " + Quoted(q.words[1]));
+    return KeyTextValue(std::move(*text));
+  }
+  if (c == "raw") {
+    q.Arity(1, 1);
+    return RawEntry(q.words[1]);
+  }
+  if (c == "count") {
+    q.Arity(1, 1);
+    long long n = 0;
+    if (pf::Scene* scene = engine_.scene())
+      for (pf::Object* o : scene->objects())
+        if (o && o->ActiveInHierarchy() && MatchesPath(*o, q.words[1])) ++n;
+    return IntValue(n);
+  }
+  if (c == "flag") {
+    q.Arity(2, 2);
+    auto* animator = Need(q.words[1]).Get<pf::Animator>();
+    if (!animator) Fail("object " + Quoted(q.words[1]) + " has no animator");
+    return IntValue(animator->GetBool(std::string(q.words[2])) ? 1 : 0);
+  }
+  static const char* const kObjectQueries[] = {"text",  "slider",   "shown", "sprite",  "color",
+                                               "position", "world", "scale", "triggers"};
+  bool objectQuery = false;
+  for (const char* name : kObjectQueries) objectQuery = objectQuery || c == name;
+  if (!objectQuery) return std::nullopt;
+
+  q.Arity(1, 1);
+  const std::string_view name = q.words[1];
+  pf::Object& o = Need(name);
+  auto lacks = [&](const char* what) { return ScriptError("object " + Quoted(name) + " has no " + what); };
+  if (c == "text") {
+    auto text = TextInTree(o);
+    if (!text) throw lacks("text");
+    return WholeValue(std::move(*text));
+  }
+  if (c == "slider") {
+    auto* slider = o.Get<pf::Slider>();
+    if (!slider) throw lacks("slider");
+    return FloatsValue({slider->value()});
+  }
+  if (c == "shown") return IntValue(o.ActiveInHierarchy() ? 1 : 0);
+  if (c == "sprite") {
+    auto* image = o.Get<pf::Image>();
+    if (!image) throw lacks("image");
+    return WholeValue(image->sprite());
+  }
+  if (c == "color") {
+    if (auto* image = o.Get<pf::Image>()) return ColorValue(image->color());
+    if (auto* text = o.Get<pf::Text>()) return ColorValue(text->color());
+    throw lacks("image or text");
+  }
+  if (c == "position") return VecValue(o.localPosition());
+  if (c == "world") return VecValue(o.WorldPosition());
+  if (c == "scale") return VecValue(o.localScale());
+  // triggers
+  auto* animator = o.Get<pf::Animator>();
+  if (!animator) throw lacks("animator");
+  return WholeValue(Join(animator->TakeTriggers()));
+}
+
+void Driver::RunFrames(long long n) {
+  for (long long i = 0; i < n; ++i) {
+    engine_.Frame();
+    if (window_) window_->AfterFrame();
+  }
+}
+
+pf::Object& Driver::Need(std::string_view name) const {
+  pf::Scene* scene = engine_.scene();
+  if (!scene) Fail("unknown object " + Quoted(name) + " (no scene is loaded)");
+  pf::Object* o = scene->Find(std::string(name));
+  if (!o) Fail("unknown object " + Quoted(name));
+  return *o;
+}
+
+pf::Vec2 Driver::CentreOf(std::string_view name) const {
+  pf::Vec3 w = Need(name).WorldPosition();
+  return {w.x, w.y};
+}
+
+QueryValue Driver::RawEntry(std::string_view key) {
+  const pf::StoreEntry* e = engine_.store().Find(key);
+  if (!e) return WholeValue("absent");
+  switch (e->kind) {
+    case pf::StoreEntry::Kind::Int:
+      return {{{"int"}, {std::to_string(e->i), NumberKind::Int}}};
+    case pf::StoreEntry::Kind::Float:
+      return {{{"float"}, {FormatFloat(e->f), NumberKind::Float}}};
+    case pf::StoreEntry::Kind::Text:
+      return {{{"text"}, {e->text, NumberKind::Double}}};
+  }
+  return WholeValue("absent");
+}
+
+void Driver::StoreRaw(const Line& line) {
+  if (line.size() < 3) line.Arity(2, 2);
+  std::string_view key = line.words[1], kind = line.words[2];
+  pf::Store& store = engine_.store();
+  if (kind == "text") {
+    store.SetText(store.Intern(key), line.Rest(3));
+    return;
+  }
+  if (kind != "int" && kind != "float")
+    Fail("unknown entry kind " + Quoted(kind) + "; usage: " + UsageOf("store"));
+  line.Arity(3, 3);
+  std::string_view word = line.words[3];
+  const char* end = word.data() + word.size();
+  if (kind == "int") {
+    std::int32_t n = 0;
+    auto [p, ec] = std::from_chars(word.data(), end, n);
+    if (ec != std::errc{} || p != end) Fail("malformed number " + Quoted(word) + " (a 32-bit int is needed)");
+    store.SetInt(store.Intern(key), n);
+  } else {
+    // A damaged value may be planted on purpose: "nan" and "inf" are floats too.
+    float f = 0;
+    auto [p, ec] = std::from_chars(word.data(), end, f);
+    if (ec != std::errc{} || p != end) Fail("malformed number " + Quoted(word) + " (a float is needed)");
+    store.SetFloat(store.Intern(key), f);
+  }
+}
+
+}  // namespace tb

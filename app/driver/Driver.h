@@ -1,0 +1,72 @@
+#pragma once
+// The scripted driver: plays a script of commands, queries and expectations against an engine
+// whose scenes are installed (tb::InstallGame), one line at a time, and returns the program's
+// exit status: 0 the script ran and every `expect` held, 1 an `expect` failed, 2 a line is
+// wrong ("error: line N: WHY" on the error stream). Nothing after a failed or bad line runs.
+//
+// Timing: `load` runs one frame; `frames` and `seconds` run frames; `tap`, `down`, `up`, `back`
+// and `type` only post input, which the next frame run (by `frames`, `seconds` or `load`)
+// delivers at its input step; `call`, `set` and `store` act at once, outside any frame.
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/driver/QueryValue.h"
+#include "platform/Engine.h"
+#include "state/KeyAccess.h"
+
+namespace tb {
+
+// What only a window can do; the desktop front end implements it, a headless run has none.
+class WindowHooks {
+ public:
+  virtual ~WindowHooks() = default;
+  // Called after every frame the driver runs: draw it and keep the window responsive.
+  virtual void AfterFrame() = 0;
+  // Saves what the window shows now as a PNG; returns why it failed, empty on success.
+  virtual std::string SaveScreenshot(const std::string& file) = 0;
+};
+
+// The stored keys by name, through their typed properties. Game() is the game's key tables.
+struct KeyAccess {
+  std::function<std::optional<std::string>(pf::Store&, std::string_view key)> read;
+  std::function<KeyWrite(pf::Store&, std::string_view key, std::string_view value)> write;
+  static KeyAccess Game();
+};
+
+class Driver {
+ public:
+  static constexpr int kOk = 0;
+  static constexpr int kExpectFailed = 1;
+  static constexpr int kScriptError = 2;
+
+  // Output goes to `out` (query lines) and `err` (failures, errors); neither is owned.
+  Driver(pf::Engine& engine, std::ostream& out, std::ostream& err, WindowHooks* window = nullptr,
+         KeyAccess keys = KeyAccess::Game());
+
+  // Runs the script to its end, or up to the first failed or bad line; returns the exit status.
+  int Run(std::istream& script);
+
+ private:
+  struct Line;
+  // Runs one non-blank line; false when an `expect` failed (its message already written).
+  bool RunLine(const Line& line);
+  bool RunExpect(const Line& line);
+  std::optional<QueryValue> Query(const Line& line);  // nullopt: not a query
+  void RunFrames(long long n);
+  pf::Object& Need(std::string_view name) const;
+  pf::Vec2 CentreOf(std::string_view name) const;
+  QueryValue RawEntry(std::string_view key);
+  void StoreRaw(const Line& line);
+
+  pf::Engine& engine_;
+  std::ostream& out_;
+  std::ostream& err_;
+  WindowHooks* window_;
+  KeyAccess keys_;
+  int lineNumber_ = 0;
+};
+
+}  // namespace tb

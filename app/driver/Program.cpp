@@ -1,0 +1,59 @@
+#include "app/driver/Program.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <system_error>
+
+#include "app/driver/Driver.h"
+#include "app/driver/GameSetup.h"
+
+namespace tb {
+
+std::string DataDirectory(const Options& options) {
+  if (options.dataDir) return *options.dataDir;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return (std::filesystem::path(xdg) / "tapbreak").string();
+  const char* home = std::getenv("HOME");
+  return (std::filesystem::path(home && *home ? home : ".") / ".local/share/tapbreak").string();
+}
+
+std::unique_ptr<pf::Store> OpenStore(const Options& options) {
+  if (options.headless && !options.dataDir) return std::make_unique<pf::Store>();
+  std::filesystem::path dir = DataDirectory(options);
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) throw pf::StoreError("the data directory " + dir.string() + " cannot be made: " + ec.message());
+  return pf::OpenSqliteStore((dir / "store.db").string());
+}
+
+std::unique_ptr<pf::Engine> MakeGameEngine(pf::Store& store, const Options& options) {
+  auto engine = std::make_unique<pf::Engine>(store, options.seed);
+  engine->app().SetDeviceLanguage(options.language);
+  InstallGame(*engine);
+  return engine;
+}
+
+int RunHeadless(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
+  std::ifstream file;
+  if (options.script) {
+    file.open(*options.script);
+    if (!file) {
+      err << "error: cannot read the script " << *options.script << '\n';
+      return Driver::kScriptError;
+    }
+  }
+  try {
+    auto store = OpenStore(options);
+    auto engine = MakeGameEngine(*store, options);
+    int status = Driver(*engine, out, err).Run(options.script ? file : in);
+    store->Save();  // what the last lines wrote after the last frame's flush
+    return status;
+  } catch (const pf::StoreError& e) {
+    err << "error: " << e.what() << '\n';
+    return Driver::kScriptError;
+  }
+}
+
+}  // namespace tb
