@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "app/driver/CommandLine.h"
+#include "app/driver/Program.h"
+
+namespace tb {
+namespace {
+
+TEST(CommandLine, ReadsEveryOption) {
+  auto cl = CommandLine::Parse({"--headless", "--seed", "42", "--lang", "en", "--data-dir", "/tmp/d",
+                                "--script=play.txt"});
+  ASSERT_EQ(cl.error, "");
+  EXPECT_TRUE(cl.options.headless);
+  EXPECT_EQ(cl.options.seed, 42u);
+  EXPECT_EQ(cl.options.language, pf::Language::English);
+  EXPECT_EQ(cl.options.dataDir, "/tmp/d");
+  EXPECT_EQ(cl.options.script, "play.txt");
+
+  cl = CommandLine::Parse({"--frames", "10", "--screenshot", "a.png"});
+  ASSERT_EQ(cl.error, "");
+  EXPECT_FALSE(cl.options.headless);
+  EXPECT_EQ(cl.options.frames, 10);
+  EXPECT_EQ(cl.options.screenshot, "a.png");
+  EXPECT_EQ(cl.options.seed, 1u);
+  EXPECT_EQ(cl.options.language, pf::Language::Korean);
+
+  EXPECT_TRUE(CommandLine::Parse({"--seed", "x", "--help"}).error != "");  // the bad option first
+  EXPECT_TRUE(CommandLine::Parse({"--help", "--seed", "x"}).help);
+}
+
+TEST(CommandLine, RefusesWrongOptions) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{"--fast"}, "unknown option --fast"},
+      {{"play.txt"}, "unexpected argument play.txt"},
+      {{"--seed"}, "--seed needs a value"},
+      {{"--seed", "-1"}, "--seed needs a whole number from 0, not \"-1\""},
+      {{"--seed", "12x"}, "--seed needs a whole number from 0, not \"12x\""},
+      {{"--lang", "fr"}, "--lang takes ko or en, not \"fr\""},
+      {{"--frames", "many"}, "--frames needs a whole number from 0, not \"many\""},
+      {{"--script", ""}, "--script needs a value"},
+      {{"--headless=yes"}, "unknown option --headless=yes"},
+      {{"--headless", "--frames", "5"}, "--frames is a window option; it cannot be used with --headless"},
+      {{"--headless", "--screenshot", "a.png"},
+       "--screenshot is a window option; it cannot be used with --headless"},
+      {{"--screenshot", "a.png"}, "--screenshot needs --frames"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CommandLine::Parse(c.args).error, c.error) << c.args[0];
+}
+
+int Headless(std::vector<std::string> args, const std::string& stdinText, std::string* out,
+             std::string* err) {
+  auto cl = CommandLine::Parse(args);
+  EXPECT_EQ(cl.error, "");
+  std::istringstream in(stdinText);
+  std::ostringstream o, e;
+  int status = RunHeadless(cl.options, in, o, e);
+  *out = o.str();
+  *err = e.str();
+  return status;
+}
+
+TEST(Headless, PlaysTheScriptFromStandardInputOrAFile) {
+  std::string out, err;
+  EXPECT_EQ(Headless({"--headless"}, "load Main\ncount TapArea\n", &out, &err), 0);
+  EXPECT_EQ(out, "count TapArea = 1\n");
+
+  auto file = std::filesystem::temp_directory_path() /
+              ("tapbreak_headless_test_" + std::to_string(getpid()) + ".txt");
+  std::ofstream(file) << "load Main\nexpect count TapArea = 3\n";
+  EXPECT_EQ(Headless({"--headless", "--script", file.string()}, "bogus\n", &out, &err), 1);
+  EXPECT_EQ(err, "line 2: expected 3, got 1\n");
+  std::filesystem::remove(file);
+
+  EXPECT_EQ(Headless({"--headless", "--script", file.string()}, "", &out, &err), 2);
+  EXPECT_EQ(err, "error: cannot read the script " + file.string() + "\n");
+}
+
+TEST(Headless, TheDeviceLanguageComesFromTheCommandLine) {
+  Options options;
+  options.headless = true;
+  options.language = pf::Language::English;
+  pf::Store store;
+  auto engine = MakeGameEngine(store, options);
+  EXPECT_EQ(engine->app().deviceLanguage(), pf::Language::English);
+  EXPECT_TRUE(engine->HasScene("Main"));
+}
+
+}  // namespace
+}  // namespace tb
