@@ -161,12 +161,15 @@ int Driver::Run(std::istream& script) {
   lineNumber_ = 0;
   while (std::getline(script, text)) {
     ++lineNumber_;
+    if (lineNumber_ == 1 && text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);  // a UTF-8 mark
     if (!text.empty() && text.back() == '\r') text.pop_back();
     Line line(text);
     if (line.words.empty() || line.text.front() == '#') continue;
     try {
       if (!RunLine(line)) return kExpectFailed;
-    } catch (const ScriptError& e) {
+    } catch (const std::exception& e) {
+      // A wrong line, or a failure of the game or its store while the line ran.
+      out_.flush();
       err_ << "error: line " << lineNumber_ << ": " << e.what() << '\n';
       return kScriptError;
     }
@@ -268,6 +271,7 @@ bool Driver::RunExpect(const Line& line) {
   if (!actual) Fail("unknown query " + Quoted(q.command()));
   bool held = range ? InRange(*actual, range->first, range->second) : Matches(*actual, expected);
   if (held) return true;
+  out_.flush();
   err_ << "line " << lineNumber_ << ": expected " << (range ? std::string_view(rangeText) : expected)
        << ", got " << actual->Text() << '\n';
   return false;

@@ -2,7 +2,8 @@
 // The scripted driver: plays a script of commands, queries and expectations against an engine
 // whose scenes are installed (tb::InstallGame), one line at a time, and returns the program's
 // exit status: 0 the script ran and every `expect` held, 1 an `expect` failed, 2 a line is
-// wrong ("error: line N: WHY" on the error stream). Nothing after a failed or bad line runs.
+// wrong ("error: line N: WHY" on the error stream; an exception of the game or its store while
+// a line runs is reported the same way). Nothing after a failed or bad line runs.
 //
 // Timing: `load` runs one frame; `frames` and `seconds` run frames; `tap`, `down`, `up`, `back`
 // and `type` only post input, which the next frame run (by `frames`, `seconds` or `load`)

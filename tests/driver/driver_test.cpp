@@ -244,6 +244,12 @@ TEST_F(DriverTest, ObjectsBeforeTheFirstLoadAreUnknown) {
   EXPECT_EQ(r.err, "error: line 3: unknown object \"TapArea\" (no scene is loaded)\n");
 }
 
+TEST_F(DriverTest, ReadsScriptsSavedByOtherEditors) {
+  auto r = Run("\xEF\xBB\xBFstore a int 1\r\n   # an indented comment\r\n\r\n  raw a  \r\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "raw a = int 1\n");
+}
+
 TEST_F(DriverTest, AFailedExpectExitsOneWithBothValues) {
   auto r = Run("load Test\nexpect count Coin = 2\nexpect text Label = 1,000 gold\nstore after int 1\n");
   EXPECT_EQ(r.status, 1);
