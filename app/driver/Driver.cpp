@@ -20,6 +20,8 @@ struct ScriptError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+constexpr std::size_t kRestOfLine = static_cast<std::size_t>(-1);
+
 std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 [[noreturn]] void Fail(const std::string& why) { throw ScriptError(why); }
@@ -143,17 +145,17 @@ struct Driver::Line {
   }
   // The line without trailing spaces, as a query prints it.
   std::string_view Trimmed() const { return text.substr(0, ends.empty() ? 0 : ends.back()); }
-  // Requires between `min` and `max` words after the command.
+  // Requires between `min` and `max` words after the command (kRestOfLine: no upper bound).
   void Arity(std::size_t min, std::size_t max) const {
     if (size() - 1 < min || size() - 1 > max)
       Fail(std::string("wrong number of words; usage: ") + UsageOf(command()));
   }
 };
 
-KeyAccess KeyAccess::Game() { return {ReadKeyAsText, WriteKeyFromText}; }
+DriverKeys DriverKeys::Game() { return {ReadKeyAsText, WriteKeyFromText}; }
 
 Driver::Driver(pf::Engine& engine, std::ostream& out, std::ostream& err, WindowHooks* window,
-               KeyAccess keys)
+               DriverKeys keys)
     : engine_(engine), out_(out), err_(err), window_(window), keys_(std::move(keys)) {}
 
 int Driver::Run(std::istream& script) {
@@ -209,7 +211,7 @@ bool Driver::RunLine(const Line& line) {
     line.Arity(0, 0);
     engine_.PostBack();
   } else if (c == "type") {
-    if (line.size() < 2) line.Arity(1, 1);
+    line.Arity(1, kRestOfLine);
     pf::Object& field = Need(line.words[1]);
     if (!field.Get<pf::InputField>()) Fail("object " + Quoted(line.words[1]) + " has no input field");
     engine_.PostText(&field, std::string(line.Rest(2)));
@@ -218,7 +220,7 @@ bool Driver::RunLine(const Line& line) {
     if (!engine_.CallOperation(std::string(line.words[1])))
       Fail("unknown operation " + Quoted(line.words[1]));
   } else if (c == "set") {
-    if (line.size() < 2) line.Arity(1, 1);
+    line.Arity(1, kRestOfLine);
     std::string_view key = line.words[1], value = line.Rest(2);
     switch (keys_.write(engine_.store(), key, value)) {
       case KeyWrite::Ok: break;
@@ -228,7 +230,7 @@ bool Driver::RunLine(const Line& line) {
   } else if (c == "store") {
     StoreRaw(line);
   } else if (c == "screenshot") {
-    if (line.size() < 2) line.Arity(1, 1);
+    line.Arity(1, kRestOfLine);
     if (!window_) Fail("screenshot is a window command, and there is no window");
     std::string why = window_->SaveScreenshot(std::string(line.Rest(1)));
     if (!why.empty()) Fail(why);
@@ -241,7 +243,7 @@ bool Driver::RunLine(const Line& line) {
 }
 
 bool Driver::RunExpect(const Line& line) {
-  if (line.size() < 2) line.Arity(1, 1);
+  line.Arity(1, kRestOfLine);
   std::string_view body = line.Rest(1);
   std::string_view query, expected;
   std::optional<std::pair<double, double>> range;
@@ -382,7 +384,7 @@ QueryValue Driver::RawEntry(std::string_view key) {
 }
 
 void Driver::StoreRaw(const Line& line) {
-  if (line.size() < 3) line.Arity(2, 2);
+  line.Arity(2, kRestOfLine);
   std::string_view key = line.words[1], kind = line.words[2];
   pf::Store& store = engine_.store();
   if (kind == "text") {

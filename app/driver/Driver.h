@@ -31,10 +31,10 @@ class WindowHooks {
 };
 
 // The stored keys by name, through their typed properties. Game() is the game's key tables.
-struct KeyAccess {
+struct DriverKeys {
   std::function<std::optional<std::string>(pf::Store&, std::string_view key)> read;
   std::function<KeyWrite(pf::Store&, std::string_view key, std::string_view value)> write;
-  static KeyAccess Game();
+  static DriverKeys Game();
 };
 
 class Driver {
@@ -45,7 +45,7 @@ class Driver {
 
   // Output goes to `out` (query lines) and `err` (failures, errors); neither is owned.
   Driver(pf::Engine& engine, std::ostream& out, std::ostream& err, WindowHooks* window = nullptr,
-         KeyAccess keys = KeyAccess::Game());
+         DriverKeys keys = DriverKeys::Game());
 
   // Runs the script to its end, or up to the first failed or bad line; returns the exit status.
   int Run(std::istream& script);
@@ -66,7 +66,7 @@ class Driver {
   std::ostream& out_;
   std::ostream& err_;
   WindowHooks* window_;
-  KeyAccess keys_;
+  DriverKeys keys_;
   int lineNumber_ = 0;
 };
 

@@ -101,10 +101,10 @@ void BuildTestScene(pf::Scene& s) {
 }
 
 // A key table of its own: "gold" (a double), "handHp" (a float), "stage" (an int), "name" (text).
-KeyAccess FakeKeys() {
+DriverKeys FakeKeys() {
   auto forms = std::make_shared<std::map<std::string, char, std::less<>>>(
       std::map<std::string, char, std::less<>>{{"gold", 'd'}, {"handHp", 'f'}, {"stage", 'i'}, {"name", 't'}});
-  KeyAccess keys;
+  DriverKeys keys;
   keys.read = [forms](pf::Store& store, std::string_view key) -> std::optional<std::string> {
     auto it = forms->find(key);
     if (it == forms->end()) return std::nullopt;
