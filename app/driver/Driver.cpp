@@ -152,7 +152,7 @@ struct Driver::Line {
   }
 };
 
-DriverKeys DriverKeys::Game() { return {ReadKeyAsText, WriteKeyFromText}; }
+DriverKeys DriverKeys::Game() { return {ReadKeyAsText, WriteKeyFromText, nullptr}; }
 
 Driver::Driver(pf::Engine& engine, std::ostream& out, std::ostream& err, WindowHooks* window,
                DriverKeys keys)
@@ -289,7 +289,8 @@ std::optional<QueryValue> Driver::Query(const Line& q) {
     q.Arity(1, 1);
     auto text = keys_.read(engine_.store(), q.words[1]);
     if (!text) Fail("unknown key " + Quoted(q.words[1]));
-    return KeyTextValue(std::move(*text));
+    return keys_.kind ? WholeValue(std::move(*text), keys_.kind(q.words[1]))
+                      : KeyTextValue(std::move(*text));
   }
   if (c == "raw") {
     q.Arity(1, 1);

@@ -85,6 +85,19 @@ TEST(Headless, PlaysTheScriptFromStandardInputOrAFile) {
   EXPECT_EQ(err, "error: cannot read the script " + file.string() + "\n");
 }
 
+TEST(Headless, TheRealStoreKeepsWhatTheLastLinesWrote) {
+  auto dir = std::filesystem::temp_directory_path() /
+             ("tapbreak_data_dir_test_" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  std::string out, err;
+  // Written after the last frame's flush: the program saves before it exits, also after a
+  // failed line.
+  EXPECT_EQ(Headless({"--headless", "--data-dir", dir.string()}, "frames 1\nstore a int 5\njump\n", &out, &err), 2);
+  EXPECT_EQ(Headless({"--headless", "--data-dir", dir.string()}, "raw a\n", &out, &err), 0) << err;
+  EXPECT_EQ(out, "raw a = int 5\n");
+  std::filesystem::remove_all(dir);
+}
+
 TEST(Headless, TheDeviceLanguageComesFromTheCommandLine) {
   Options options;
   options.headless = true;

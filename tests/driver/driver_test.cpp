@@ -394,6 +394,23 @@ TEST_F(DriverTest, StoreCommandsWorkBeforeAnyScene) {
   EXPECT_EQ(engine.scene(), nullptr);
 }
 
+TEST_F(DriverTest, AKeysFormChoosesItsTolerance) {
+  const std::string script = "set handHp 100\nset gold 100\nexpect get handHp = 100.00001\n"
+                             "expect get gold = 100.00001\n";
+  std::istringstream judged(script);
+  std::ostringstream out, err;
+  // By the printed value alone "100" reads as a whole number.
+  EXPECT_EQ(Driver(engine, out, err, nullptr, FakeKeys()).Run(judged), 1);
+  EXPECT_EQ(err.str(), "line 3: expected 100.00001, got 100\n");
+
+  DriverKeys keys = FakeKeys();
+  keys.kind = [](std::string_view key) { return key == "handHp" ? NumberKind::Float : NumberKind::Double; };
+  std::istringstream typed(script);
+  err.str("");
+  EXPECT_EQ(Driver(engine, out, err, nullptr, keys).Run(typed), 1);
+  EXPECT_EQ(err.str(), "line 4: expected 100.00001, got 100\n");
+}
+
 TEST_F(DriverTest, WindowCommandsGoToTheWindow) {
   FakeWindow window;
   auto r = Run("load Test\nframes 2\nscreenshot out/first shot.png\nscreenshot /nowhere/x.png\n", &window);
