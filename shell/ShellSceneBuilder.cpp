@@ -43,8 +43,8 @@ void BuildTitleScene(pf::Scene& scene) {
   pf::Object* background = Place(scene, "TitleBGImage", nullptr, 0, 0, 576, 1024);
   background->Add<pf::Image>();
 
-  pf::Object* titleKor = TitleArt(scene, "TitleKor", "titleKor", "탭브레이크");
-  pf::Object* titleEng = TitleArt(scene, "TitleEng", "titleEng", "TAP BREAK");
+  pf::Object* titleKor = TitleArt(scene, "TitleKor", "TitleKor", "탭브레이크");
+  pf::Object* titleEng = TitleArt(scene, "TitleEng", "TitleEng", "TAP BREAK");
 
   pf::Object* subText = Place(scene, "SubText", nullptr, 0, -150, 480, 70);
   pf::Object* subTextLabel = Place(scene, "SubTextText", subText, 0, 0, 480, 70);
@@ -65,8 +65,8 @@ void BuildTitleScene(pf::Scene& scene) {
 
   pf::Object* audio = scene.Create("TitleAudioManager");
   auto* titleAudio = audio->Add<TitleAudioManager>();
-  titleAudio->btnGemEffect = scene.Create("btnGemEffect", audio)->Add<pf::AudioSource>("btnGemEffect");
-  titleAudio->audioChallange = scene.Create("audioChallange", audio)->Add<pf::AudioSource>("titleMusic", true);
+  titleAudio->btnGemEffect = scene.Create("btnGemEffect", audio)->Add<pf::AudioSource>("gem");
+  titleAudio->audioChallange = scene.Create("audioChallange", audio)->Add<pf::AudioSource>("music_title", true);
 
   auto* manager = scene.Create("TitleManager")->Add<TitleManager>();
   manager->TitleKor = titleKor;
