@@ -4,6 +4,8 @@
 #include <array>
 #include <set>
 
+#include "state/Things.h"
+
 namespace tb {
 
 namespace {
@@ -80,7 +82,7 @@ constexpr std::array<const char*, 30> kGodIcons = {
 }  // namespace
 
 std::string ThingPictureName(int thing, int level, int condition) {
-  if (thing >= kFirstPlanetThing && thing <= kLastPlanetThing) return "empty";
+  if (IsPlanetThing(thing)) return "empty";
   if (condition != 1 && condition != 2) return {};
   const bool broken = condition == 2;
   if (thing >= 1 && thing <= static_cast<int>(kLevelled.size())) {
@@ -98,7 +100,7 @@ std::string ThingPictureName(int thing, int level, int condition) {
   }
   if (thing >= kFirstOnePairGod && thing < kFirstNumberedGod)
     return kOnePairGods[static_cast<std::size_t>(thing - kFirstOnePairGod)][broken ? 1 : 0];
-  if (thing >= kFirstNumberedGod && thing <= kThingTotal)
+  if (thing >= kFirstNumberedGod && thing <= kThingCount)
     return broken ? "empty" : "godThing" + TwoDigits(thing - kFirstTwoStepGod + 1) + "_01";
   return {};
 }
@@ -117,13 +119,13 @@ std::string SelectedThingIconName(int thing, int level) {
     return std::string(kUniverseIconStems[static_cast<std::size_t>(thing - 14)]) + "0" + std::to_string(step);
   }
   if (thing == 26) return "blackhall01";
-  if (thing >= 27 && thing <= kThingTotal) return kGodIcons[static_cast<std::size_t>(thing - 27)];
+  if (thing >= 27 && thing <= kThingCount) return kGodIcons[static_cast<std::size_t>(thing - 27)];
   return {};
 }
 
 std::vector<std::string> ThingPictureSpriteNames() {
   std::set<std::string> names = {"empty", kGoldBarIconName, GoldBarPictureName(1), GoldBarPictureName(2)};
-  for (int thing = 1; thing <= kThingTotal; ++thing)
+  for (int thing = 1; thing <= kThingCount; ++thing)
     for (int level = 1; level <= 10; ++level) {
       for (int condition = 1; condition <= 2; ++condition) names.insert(ThingPictureName(thing, level, condition));
       names.insert(SelectedThingIconName(thing, level));

@@ -1,17 +1,12 @@
 #pragma once
 // The sprite names of the selected thing on the play screen: the thing picture by level and
 // state, and the selected-thing icon by level. Things are numbered 1 to 56 in catalogue order
-// (earth 1-13, universe 14-26, god 27-56). An empty result means "leave the sprite as it is".
+// (earth 1-13, universe 14-26, god 27-56; state/Things.h). An empty result means "leave the
+// sprite as it is". The planet things are drawn on the background: their picture is "empty".
 #include <string>
 #include <vector>
 
 namespace tb {
-
-inline constexpr int kThingTotal = 56;
-// The four planet things (universe things 10 to 13), drawn on the background, not by the
-// thing picture.
-inline constexpr int kFirstPlanetThing = 23;
-inline constexpr int kLastPlanetThing = 26;
 
 // The thing picture of thing `thing` at `<Thing>Lv` `level` with `thingCondition` `condition`
 // (1 intact, 2 broken); empty when the level or condition gives no picture.
