@@ -10,6 +10,7 @@
 #include "app/driver/ServiceLog.h"
 #include "platform/Animator.h"
 #include "platform/Ui.h"
+#include "state/StateKeys.h"
 
 namespace tb {
 
@@ -152,7 +153,20 @@ struct Driver::Line {
   }
 };
 
-DriverKeys DriverKeys::Game() { return {ReadKeyAsText, WriteKeyFromText, nullptr}; }
+DriverKeys DriverKeys::Game() {
+  auto kind = [](std::string_view key) {
+    const KeyInfo* info = FindKeyInfo(key);
+    switch (info ? info->form : Form::Text) {
+      case Form::Int:
+      case Form::Long: return NumberKind::Int;
+      case Form::Float: return NumberKind::Float;
+      case Form::Double:
+      case Form::Text: break;
+    }
+    return NumberKind::Double;  // a text that reads as a number: the game's doubles are texts
+  };
+  return {ReadKeyAsText, WriteKeyFromText, kind};
+}
 
 Driver::Driver(pf::Engine& engine, std::ostream& out, std::ostream& err, WindowHooks* window,
                DriverKeys keys)

@@ -34,8 +34,8 @@ class WindowHooks {
 struct DriverKeys {
   std::function<std::optional<std::string>(pf::Store&, std::string_view key)> read;
   std::function<KeyWrite(pf::Store&, std::string_view key, std::string_view value)> write;
-  // How a known key's value compares as a number; when unset, `get` judges by the printed
-  // value (KeyTextValue).
+  // How a known key's value compares as a number (by its form in the key tables); when
+  // unset, `get` judges by the printed value (KeyTextValue).
   std::function<NumberKind(std::string_view key)> kind;
   static DriverKeys Game();
 };

@@ -85,6 +85,24 @@ TEST(Headless, PlaysTheScriptFromStandardInputOrAFile) {
   EXPECT_EQ(err, "error: cannot read the script " + file.string() + "\n");
 }
 
+TEST(Headless, KeysReadAndWriteThroughTheGamesProperties) {
+  std::string out, err;
+  EXPECT_EQ(Headless({"--headless"},
+                     "get handHp\nset handHp 0.1\nget handHp\nexpect get handHp = 0.1000001\n"
+                     "set gold 0.1\nget gold\nexpect get gold = 0.1\nraw gold\n"
+                     "set thingStage 7\nexpect get thingStage = 7\nset thingStage 7.5\n",
+                     &out, &err),
+            2);
+  EXPECT_EQ(out,
+            "get handHp = 100\n"
+            "get handHp = 0.100000001\n"
+            "get gold = 0.10000000000000001\n"
+            "raw gold = text 0.1\n");
+  EXPECT_EQ(err, "error: line 11: bad value \"7.5\" for key \"thingStage\"\n");
+  // A double key holds doubles: a float's worth of closeness is not enough.
+  EXPECT_EQ(Headless({"--headless"}, "set gold 0.1\nexpect get gold = 0.1000001\n", &out, &err), 1);
+}
+
 TEST(Headless, TheRealStoreKeepsWhatTheLastLinesWrote) {
   auto dir = std::filesystem::temp_directory_path() /
              ("tapbreak_data_dir_test_" + std::to_string(getpid()));
