@@ -128,9 +128,16 @@ void Engine::Frame() {
       ++it;
     }
   }
-  for (auto& c : due) {
-    c.fn();
-    if (AfterCallback()) break;
+  for (std::size_t i = 0; i < due.size(); ++i) {
+    due[i].fn();
+    if (AfterCallback()) {
+      // A scene load ends this frame: the completions not run yet come first in the next.
+      for (std::size_t j = due.size(); j-- > i + 1;) {
+        due[j].frame = frame_ + 1;
+        completions_.insert(completions_.begin(), std::move(due[j]));
+      }
+      break;
+    }
   }
 
   if (scene_ && !aborted_) {
