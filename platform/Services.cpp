@@ -68,9 +68,10 @@ Services::Services(std::unique_ptr<GameServices> games, std::unique_ptr<SavedGam
                    std::unique_ptr<Notifications> notifications,
                    std::unique_ptr<ReviewPrompt> review,
                    std::shared_ptr<std::vector<std::string>> log,
-                   std::unique_ptr<ServiceScript> script)
+                   std::unique_ptr<ServiceScript> script, bool scriptable)
     : log_(std::move(log)),
       script_(std::move(script)),
+      scriptable_(scriptable),
       games_(std::move(games)),
       savedGames_(std::move(savedGames)),
       analytics_(std::move(analytics)),
@@ -124,12 +125,13 @@ class ServiceBase {
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
-// ---- The recording fakes: answers come from the script.
+// ---- The recording fakes: answers come from the script. The desktop uses them too, with a
+// script of its own and each call echoed to the debug log.
 
 class FakeBase : public ServiceBase {
  public:
-  FakeBase(Engine& engine, CallLog log, ServiceScript& script)
-      : ServiceBase(engine, std::move(log), false), script_(script) {}
+  FakeBase(Engine& engine, CallLog log, ServiceScript& script, bool debugEcho)
+      : ServiceBase(engine, std::move(log), debugEcho), script_(script) {}
 
  protected:
   void Later(std::function<void()> fn) { ServiceBase::Later(script_.latency, std::move(fn)); }
@@ -289,36 +291,7 @@ class FakeReview final : public ReviewPrompt, FakeBase {
   void Show() override { Record("Review.show"); }
 };
 
-// ---- The desktop's stand-ins.
-
-class DesktopGames final : public GameServices, ServiceBase {
- public:
-  using ServiceBase::ServiceBase;
-  void Activate(bool savedGames, bool debugLog) override {
-    Record(std::string("GameServices.activate savedGames=") + (savedGames ? "on" : "off") +
-           " debugLog=" + (debugLog ? "on" : "off"));
-  }
-  bool IsSignedIn() const override { return signedIn_; }
-  void SignIn(std::function<void(bool)> done) override {
-    Record("GameServices.signIn");
-    Later(1, [this, done = std::move(done)] {
-      signedIn_ = true;
-      if (done) done(true);
-    });
-  }
-  void ReportScore(std::int64_t score, const std::string& leaderboardId,
-                   std::function<void(bool)> done) override {
-    Record("GameServices.reportScore " + std::to_string(score) + " " + leaderboardId);
-    Later(1, [done = std::move(done)] {
-      if (done) done(true);
-    });
-  }
-  void ShowLeaderboard() override { Record("GameServices.showLeaderboard"); }
-  void ShowAchievements() override { Record("GameServices.showAchievements"); }
-
- private:
-  bool signedIn_ = false;
-};
+// ---- The desktop's saved games.
 
 // A saved-game name that can only ever name a file directly inside the saves directory.
 bool ValidSaveName(const std::string& name) {
@@ -434,92 +407,35 @@ class DesktopSavedGames final : public SavedGames, ServiceBase {
   std::map<std::uint64_t, std::string> open_;
 };
 
-class DesktopAnalytics final : public Analytics, ServiceBase {
- public:
-  using ServiceBase::ServiceBase;
-  void CheckDependencies(std::function<void(DependencyStatus)> done) override {
-    Record("Analytics.checkDependencies");
-    Later(1, [done = std::move(done)] { done(DependencyStatus::Available); });
-  }
-  void LogLogin() override { Record("Analytics.logLogin"); }
-  void LogEvent(const std::string& name) override { Record(EventLine(name)); }
-  void LogEvent(const std::string& name, const std::string& parameter, double value) override {
-    Record(EventLine(name) + " " + parameter + " " + Number(value));
-  }
-  void LogEvent(const std::string& name, const std::string& parameter,
-                const std::string& value) override {
-    Record(EventLine(name) + " " + parameter + " " + value);
-  }
-};
+}  // namespace
 
-class DesktopNotifications final : public Notifications, ServiceBase {
- public:
-  using ServiceBase::ServiceBase;
-  bool IsInitialized() const override { return initialized_; }
-  void Initialize() override {
-    Record("Notifications.initialize");
-    initialized_ = true;
-  }
-  void ClearDelivered() override { Record("Notifications.clearDelivered"); }
-  void CancelPending() override {
-    Record("Notifications.cancelPending");
-    pending_.clear();
-  }
-  std::string Schedule(const Notification& n) override {
-    Record(ScheduleLine(n));
-    std::string id = std::to_string(++lastId_);
-    pending_.push_back({id, n});
-    return id;
-  }
-  void GetPending(std::function<void(std::vector<PendingNotification>)> done) override {
-    Record("Notifications.getPending");
-    Later(1, [this, done = std::move(done)] { done(pending_); });
-  }
-  // The desktop delivers no notifications, so nothing is ever opened.
-  int Subscribe(OpenedHandler, OpenedHandler) override {
-    Record("Notifications.subscribe");
-    return ++lastSubscription_;
-  }
-  void Unsubscribe(int) override { Record("Notifications.unsubscribe"); }
+namespace {
 
- private:
-  bool initialized_ = false;
-  int lastId_ = 0;
-  int lastSubscription_ = 0;
-  std::vector<PendingNotification> pending_;
-};
-
-class DesktopReview final : public ReviewPrompt, ServiceBase {
- public:
-  using ServiceBase::ServiceBase;
-  bool MayShow() override {
-    Record("Review.mayShow");
-    return true;
-  }
-  void Show() override { Record("Review.show"); }
-};
+std::unique_ptr<Services> MakeServices(Engine& engine, const std::string* dataDir) {
+  auto log = std::make_shared<std::vector<std::string>>();
+  auto script = std::make_unique<ServiceScript>(engine);
+  ServiceScript& s = *script;
+  bool echo = dataDir != nullptr;
+  std::unique_ptr<SavedGames> saves;
+  if (dataDir)
+    saves = std::make_unique<DesktopSavedGames>(engine, log, *dataDir);
+  else
+    saves = std::make_unique<FakeSavedGames>(engine, log, s, false);
+  return std::make_unique<Services>(
+      std::make_unique<FakeGames>(engine, log, s, echo), std::move(saves),
+      std::make_unique<FakeAnalytics>(engine, log, s, echo),
+      std::make_unique<FakeNotifications>(engine, log, s, echo),
+      std::make_unique<FakeReview>(engine, log, s, echo), log, std::move(script), !dataDir);
+}
 
 }  // namespace
 
 std::unique_ptr<Services> MakeRecordingServices(Engine& engine) {
-  auto log = std::make_shared<std::vector<std::string>>();
-  auto script = std::make_unique<ServiceScript>(engine);
-  ServiceScript& s = *script;
-  return std::make_unique<Services>(
-      std::make_unique<FakeGames>(engine, log, s), std::make_unique<FakeSavedGames>(engine, log, s),
-      std::make_unique<FakeAnalytics>(engine, log, s),
-      std::make_unique<FakeNotifications>(engine, log, s),
-      std::make_unique<FakeReview>(engine, log, s), log, std::move(script));
+  return MakeServices(engine, nullptr);
 }
 
 std::unique_ptr<Services> MakeDesktopServices(Engine& engine, const std::string& dataDir) {
-  auto log = std::make_shared<std::vector<std::string>>();
-  return std::make_unique<Services>(
-      std::make_unique<DesktopGames>(engine, log, true),
-      std::make_unique<DesktopSavedGames>(engine, log, dataDir),
-      std::make_unique<DesktopAnalytics>(engine, log, true),
-      std::make_unique<DesktopNotifications>(engine, log, true),
-      std::make_unique<DesktopReview>(engine, log, true), log);
+  return MakeServices(engine, &dataDir);
 }
 
 }  // namespace pf

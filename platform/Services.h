@@ -176,7 +176,7 @@ struct Services {
   Services(std::unique_ptr<GameServices> games, std::unique_ptr<SavedGames> savedGames,
            std::unique_ptr<Analytics> analytics, std::unique_ptr<Notifications> notifications,
            std::unique_ptr<ReviewPrompt> review, std::shared_ptr<std::vector<std::string>> log,
-           std::unique_ptr<ServiceScript> script = nullptr);
+           std::unique_ptr<ServiceScript> script = nullptr, bool scriptable = true);
   ~Services();
 
   GameServices& games() { return *games_; }
@@ -188,11 +188,12 @@ struct Services {
   // Every call since the last take, in order, as "Service.operation arguments".
   std::vector<std::string> TakeServiceLog() { return std::exchange(*log_, {}); }
   // The fakes' script; null for services that are not the recording fakes.
-  ServiceScript* script() { return script_.get(); }
+  ServiceScript* script() { return scriptable_ ? script_.get() : nullptr; }
 
  private:
   std::shared_ptr<std::vector<std::string>> log_;
-  std::unique_ptr<ServiceScript> script_;
+  std::unique_ptr<ServiceScript> script_;  // what the services below answer from
+  bool scriptable_;
   std::unique_ptr<GameServices> games_;
   std::unique_ptr<SavedGames> savedGames_;
   std::unique_ptr<Analytics> analytics_;
@@ -204,8 +205,9 @@ struct Services {
 std::unique_ptr<Services> MakeRecordingServices(Engine& engine);
 
 // The desktop's stand-ins: saved games are files `<dataDir>/saves/<name>.save`, replaced
-// atomically; a name other than 1 to 64 of A-Z a-z 0-9 _ - fails with BadInputError. The
-// player is signed in once SignIn completes; the other services only write to the debug log.
+// atomically, that need no sign-in; a name other than 1 to 64 of A-Z a-z 0-9 _ - fails with
+// BadInputError. The rest answer as the fakes do unscripted (the player is signed in once
+// SignIn completes, nothing fails, nothing is ever opened) and echo each call to the debug log.
 std::unique_ptr<Services> MakeDesktopServices(Engine& engine, const std::string& dataDir);
 
 // `fn` wrapped to do nothing once `owner`'s object is gone: for completions that call back

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Services.h"
+#include "tests/platform/TempDir.h"
 
 namespace {
 
@@ -338,13 +338,9 @@ TEST_F(FakeServicesTest, ReplacedServicesDropTheirPendingCompletions) {
 class DesktopServicesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "tapbreak-services-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
     engine.log().SetEcho(false);
     engine.SetServices(pf::MakeDesktopServices(engine, dir_.string()));
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   pf::SavedGames& saves() { return engine.services().savedGames(); }
   std::pair<pf::ServiceStatus, pf::SavedGameHandle> Open(const std::string& name) {
@@ -354,7 +350,8 @@ class DesktopServicesTest : public ::testing::Test {
     return out;
   }
 
-  fs::path dir_;
+  testutil::TempDir temp_;
+  fs::path dir_ = temp_.path();
   pf::Store store;
   pf::Engine engine{store};
 };

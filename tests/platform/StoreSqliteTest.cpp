@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/Store.h"
+#include "tests/platform/TempDir.h"
 
 namespace {
 
@@ -56,16 +57,9 @@ std::string IntegrityCheck(const fs::path& p) {
 
 class SqliteStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "tapbreak-store-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-    path_ = dir_ / "store.sqlite";
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  fs::path dir_;
-  fs::path path_;
+  testutil::TempDir temp_;
+  fs::path dir_ = temp_.path();
+  fs::path path_ = dir_ / "store.sqlite";
 };
 
 TEST_F(SqliteStoreTest, EntriesOfEveryKindSurviveAReopen) {
