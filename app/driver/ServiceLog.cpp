@@ -1,8 +1,11 @@
 #include "app/driver/ServiceLog.h"
 
+#include "platform/Services.h"
+
 namespace tb {
 
-// The recording services keep no log yet: nothing has been called.
-std::vector<std::string> TakeServiceCalls(pf::Engine&) { return {}; }
+std::vector<std::string> TakeServiceCalls(pf::Engine& engine) {
+  return engine.services().TakeServiceLog();
+}
 
 }  // namespace tb
