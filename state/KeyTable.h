@@ -12,8 +12,10 @@
 // X(Property, "key", Form, "default", Cloud|Device); the key is the property name except
 // for `shakingClick` ("ShakingClick") and `CodeApply177` ("isCodeApply").
 #define TB_NAMED_KEYS(X) \
+  /* Currencies */ \
   X(gold, "gold", Double, "0", Cloud) \
   X(gem, "gem", Int, "0", Cloud) \
+  /* Stat upgrades (a Long key, then its int twin) */ \
   X(power, "power", Double, "1", Cloud) \
   X(addPowerCost, "addPowerCost", Double, "1000", Cloud) \
   X(addPowerCostPowLong, "addPowerCostPowLong", Double, "100", Cloud) \
@@ -50,6 +52,7 @@
   X(criticalPercentageCost, "criticalPercentageCost", Double, "1000", Cloud) \
   X(criticalPercentageCostPowLong, "criticalPercentageCostPowLong", Double, "100", Cloud) \
   X(criticalPercentageCostPow, "criticalPercentageCostPow", Int, "100", Cloud) \
+  /* Options */ \
   X(LanguageSetting, "LanguageSetting", Int, "1", Device) \
   X(isBGM, "isBGM", Int, "1", Cloud) \
   X(isEffectSound, "isEffectSound", Int, "1", Cloud) \
@@ -57,8 +60,10 @@
   X(shakingDestroy, "shakingDestroy", Float, "0.1", Cloud) \
   X(isBrokenPartsRemain, "isBrokenPartsRemain", Int, "2", Cloud) \
   X(SkillSpeed, "SkillSpeed", Int, "2", Device) \
+  /* One-time flags */ \
   X(CodeApply177, "isCodeApply", Int, "0", Cloud) \
   X(UpdateInfo177, "UpdateInfo177", Int, "1", Cloud) \
+  /* Play screen */ \
   X(thingCondition, "thingCondition", Int, "1", Cloud) \
   X(thingStage, "thingStage", Int, "1", Cloud) \
   X(ThingLv, "ThingLv", Int, "1", Cloud) \
@@ -68,6 +73,7 @@
   X(isPlanet, "isPlanet", Int, "0", Cloud) \
   X(zoomOut, "zoomOut", Int, "0", Cloud) \
   X(brokenPartsRemainTime, "brokenPartsRemainTime", Int, "0", Cloud) \
+  /* Challenge, gold-bar mode and free-gem offer */ \
   X(isChallange, "isChallange", Int, "0", Cloud) \
   X(ChallangeCoolTime, "ChallangeCoolTime", Int, "0", Cloud) \
   X(goldBarMode, "goldBarMode", Int, "0", Cloud) \
@@ -75,6 +81,7 @@
   X(goldBarActivateCount, "goldBarActivateCount", Int, "0", Cloud) \
   X(goldbardelay, "goldbardelay", Int, "0", Cloud) \
   X(MeditationCoolTime, "MeditationCoolTime", Int, "0", Cloud) \
+  /* Mode snapshot */ \
   X(savedThingKind, "savedThingKind", Text, "나무젓가락", Cloud) \
   X(savedThingHp, "savedThingHp", Float, "0", Cloud) \
   X(savedHandHp, "savedHandHp", Float, "100", Cloud) \
@@ -84,12 +91,14 @@
   X(SavedMaxHp, "SavedMaxHp", Double, "10", Device) \
   X(SavedReward, "SavedReward", Double, "100", Device) \
   X(savedThingNum, "savedThingNum", Int, "1", Cloud) \
+  /* Buffs */ \
   X(BuffPower, "BuffPower", Int, "1", Cloud) \
   X(buffPowerTime, "buffPowerTime", Int, "0", Cloud) \
   X(buffAutoKind, "buffAutoKind", Int, "0", Cloud) \
   X(buffAutoTime, "buffAutoTime", Int, "0", Cloud) \
   X(buffAutoBoxPicking, "buffAutoBoxPicking", Int, "0", Device) \
   X(foldNum, "foldNum", Int, "1", Cloud) \
+  /* Skill break */ \
   X(skillPower, "skillPower", Int, "1", Device) \
   X(comboCount, "comboCount", Int, "0", Device) \
   X(comboCountSum, "comboCountSum", Int, "0", Cloud) \
@@ -97,6 +106,7 @@
   X(skillUpgradeCost, "skillUpgradeCost", Int, "100", Cloud) \
   X(isSkillPurchased, "isSkillPurchased", Int, "0", Cloud) \
   X(isSkillReset, "isSkillReset", Int, "0", Cloud) \
+  /* Backgrounds and random boxes */ \
   X(BgLv, "BgLv", Int, "1", Cloud) \
   X(BG, "BG", Int, "1", Cloud) \
   X(Bg02Purchased, "Bg02Purchased", Int, "0", Cloud) \
@@ -106,16 +116,20 @@
   X(Bg03Cost, "Bg03Cost", Int, "300", Cloud) \
   X(RestoreHpBgBuff, "RestoreHpBgBuff", Float, "0", Cloud) \
   X(randomBoxProbability, "randomBoxProbability", Int, "1", Cloud) \
+  /* Other keys */ \
   X(adsKind, "adsKind", Int, "0", Device) \
   X(CriticalTempBtnNum, "CriticalTempBtnNum", Int, "0", Device) \
   X(TrashData, "TrashData", Double, "1", Cloud) \
+  /* Selected thing and gold bar */ \
   X(damage, "damage", Int, "1", Cloud) \
   X(maxHp, "maxHp", Float, "10", Cloud) \
   X(thingHp, "thingHp", Double, "0", Cloud) \
   X(reward, "reward", Double, "100", Cloud) \
   X(goldBarTouchReward, "goldBarTouchReward", Double, "0", Cloud) \
   X(goldBarRewardActive, "goldBarRewardActive", Int, "0", Cloud) \
+  /* Break count of the selected thing */ \
   X(ThingCount, "ThingCount", Int, "0", Cloud) \
+  /* Item slots and factors */ \
   X(myGloves, "myGloves", Int, "0", Device) \
   X(glovesBuff, "glovesBuff", Int, "1", Device) \
   X(myClothes, "myClothes", Int, "0", Device) \
@@ -124,6 +138,7 @@
   X(healerBuff, "healerBuff", Float, "1", Device) \
   X(myTeacher, "myTeacher", Int, "0", Device) \
   X(teacherBuff, "teacherBuff", Int, "0", Device) \
+  /* Item prices by class */ \
   X(classGCost, "classGCost", Int, "100000", Device) \
   X(classFCost, "classFCost", Int, "500000", Device) \
   X(classECost, "classECost", Int, "1000000", Device) \
@@ -133,6 +148,7 @@
   X(classACost, "classACost", Int, "100000000", Device) \
   X(classSCost, "classSCost", Int, "500000000", Device) \
   X(classLegendCost, "classLegendCost", Int, "1000000000", Device) \
+  /* Rank titles and achievements */ \
   X(DestroyerLv, "DestroyerLv", Int, "0", Cloud) \
   X(DestroyerPow, "DestroyerPow", Int, "1", Cloud) \
   X(AchivePowerLvLong, "AchivePowerLvLong", Double, "1", Cloud) \
