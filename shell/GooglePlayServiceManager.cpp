@@ -1,5 +1,8 @@
 #include "shell/GooglePlayServiceManager.h"
 
+#include "platform/Engine.h"
+#include "platform/Services.h"
+
 namespace tb {
 
 GooglePlayServiceManager* GooglePlayServiceManager::googlePlayServiceManager = nullptr;
@@ -10,7 +13,9 @@ void GooglePlayServiceManager::OnDestroy() {
   if (googlePlayServiceManager == this) googlePlayServiceManager = nullptr;
 }
 
-// The platform's services have no game-services sign-in yet: nothing to ask.
-void GooglePlayServiceManager::Login() {}
+// The outcome of the sign-in is not awaited and a failure reports nothing.
+void GooglePlayServiceManager::Login() {
+  engine().services().games().SignIn([](bool) {});
+}
 
 }  // namespace tb

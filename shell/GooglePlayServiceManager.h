@@ -13,7 +13,7 @@ class GooglePlayServiceManager : public pf::Component {
   void OnDestroy() override;
 
   // Asks the platform's game-services sign-in to authenticate the local player; the outcome
-  // is ignored. Does nothing while the platform offers no game services.
+  // is ignored.
   void Login();
 };
 

@@ -7,11 +7,13 @@
 
 #include "app/driver/GameSetup.h"
 #include "platform/Engine.h"
+#include "platform/Services.h"
 #include "shell/GooglePlayServiceManager.h"
 #include "state/DataCtrl.h"
 #include "state/IntMath.h"
 #include "state/KeyAccess.h"
 #include "state/NumberText.h"
+#include "state/StateSceneBuilder.h"
 #include "state/StateKeys.h"
 
 namespace tb {
@@ -455,6 +457,22 @@ TEST_F(DataCtrlScene, LoginIsSkippedWithoutGameServices) {
   engine.AfterCallback();
   engine.Frame();
   EXPECT_NE(DataCtrl::dataCtrl, nullptr);
+}
+
+TEST(DataCtrlWake, SignsInWhenTheGameServicesWokeFirst) {
+  pf::Store store;
+  pf::Engine engine(store);
+  engine.AddSceneBuilder("Main", [](pf::Scene& scene) {
+    scene.Create("GooglePlayServiceManager")->Add<GooglePlayServiceManager>();
+  });
+  engine.AddSceneBuilder("Main", BuildStateScene);
+  engine.LoadScene("Main");
+  engine.services().TakeServiceLog();
+  engine.AfterCallback();
+  int signIns = 0;
+  for (const std::string& call : engine.services().TakeServiceLog())
+    signIns += call.rfind("GameServices.signIn", 0) == 0;
+  EXPECT_EQ(signIns, 1);
 }
 
 TEST_F(DataCtrlScene, ReadFaultsGoToTheEngineLog) {
