@@ -7,6 +7,7 @@
 #include "app/driver/GameSetup.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
+#include "platform/Services.h"
 #include "platform/Ui.h"
 
 namespace tb {
@@ -323,6 +324,14 @@ TEST_F(DriverTest, TriggersAndSoundsEmptyWhenRead) {
             "flag Hand run_b = 1\n"
             "sounds = Front play, Front play\n"
             "sounds = \n");
+}
+
+TEST_F(DriverTest, ServicesEmptyWhenRead) {
+  engine.services().review().Show();
+  engine.services().games().ShowAchievements();
+  auto r = Run("services\nexpect services =\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "services = Review.show, GameServices.showAchievements\n");
 }
 
 TEST_F(DriverTest, InputArrivesInTheNextFrameRun) {
