@@ -3,7 +3,8 @@
 
 namespace tb {
 
-// Adds the game state object "DataCtrl" to the play scene.
+// Adds the game state's objects to the play scene: "DataCtrl", and the sound manager
+// "AudioManager" with its sources.
 void BuildStateScene(pf::Scene& scene);
 
 }  // namespace tb

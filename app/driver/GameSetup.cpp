@@ -1,5 +1,6 @@
 #include "app/driver/GameSetup.h"
 
+#include "modes/ModesSceneBuilder.h"
 #include "play/PlaySceneBuilder.h"
 #include "shell/ShellSceneBuilder.h"
 #include "state/StateSceneBuilder.h"
@@ -10,6 +11,7 @@ void InstallGame(pf::Engine& engine) {
   engine.AddSceneBuilder("Title", BuildTitleScene);
   engine.AddSceneBuilder("Main", BuildStateScene);
   engine.AddSceneBuilder("Main", BuildPlayScene);
+  engine.AddSceneBuilder("Main", BuildModesScene);
 }
 
 }  // namespace tb

@@ -1,0 +1,245 @@
+#include "modes/ChallangeMananger.h"
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Ui.h"
+#include "state/DataCtrl.h"
+#include "things/ThingUpgrade.h"
+
+namespace tb {
+
+ChallangeMananger* ChallangeMananger::challangeManager = nullptr;
+
+namespace {
+
+constexpr float kBoxAlpha = 0.7f;       // the box's alpha when a message is new
+constexpr float kFadePerSecond = 0.5f;  // alpha lost per second of frame time
+
+// The missing rank title of god things 01-10 (thing numbers 27-36).
+struct TitleMessage {
+  std::int32_t thing;
+  std::string_view korean;
+  std::string_view english;
+};
+constexpr TitleMessage kTitleMessages[] = {
+    {27, "Dorvik의 축구화 Varnhelm 칭호 획득시 이용가능",
+     "Available when Football God's Shose Varnhelm"},
+    {28, "춤신의 모자 Varnhelm 칭호 획득시 이용가능", "Available when Dance God's Hat Varnhelm"},
+    {29, "투신의 이빨 Varnhelm 칭호 획득시 이용가능", "Available when Boxing God's Teeth Varnhelm"},
+    {30, "점프신의 혀 Varnhelm 칭호 획득시 이용가능", "Available when Jump God's Tongue Varnhelm"},
+    {31, "Kalden의 글러브 Varnhelm 칭호 획득시 이용가능",
+     "Available when Pitcher God's Glove Varnhelm"},
+    {32, "바둑신 2세의 돌 Varnhelm 칭호 획득시 이용가능", "Available when Go God's Stone Varnhelm"},
+    {33, "Gavrel의 면도기 Varnhelm 칭호 획득시 이용가능",
+     "Available when Two Lungs God's Shaver Varnhelm"},
+    {34, "Brenta의 안경 Varnhelm 칭호 획득시 이용가능", "Available when MC God's Glasses Varnhelm"},
+    {35, "Holvan의 피겨화 Varnhelm 칭호 획득시 이용가능",
+     "Available when Figure God's Shose Varnhelm"},
+    {36, "치느님의 날개 Varnhelm 칭호 획득시 이용가능",
+     "Available when Chicken God's Wing Varnhelm"},
+};
+
+}  // namespace
+
+void ChallangeMananger::Awake() {
+  challangeManager = this;
+  struct Op {
+    const char* name;
+    void (ChallangeMananger::*fn)();
+  };
+  static constexpr Op kOps[] = {
+      {"MessageGoldLackOn", &ChallangeMananger::MessageGoldLackOn},
+      {"MessageGemLackOn", &ChallangeMananger::MessageGemLackOn},
+      {"MessageNotGoldBarMode", &ChallangeMananger::MessageNotGoldBarMode},
+      {"MessageNotMeditation", &ChallangeMananger::MessageNotMeditation},
+      {"MessageNotReadyGoldBarMode", &ChallangeMananger::MessageNotReadyGoldBarMode},
+      {"MessageOn", &ChallangeMananger::MessageOn},
+      {"MessageNotPurchaseUniBg", &ChallangeMananger::MessageNotPurchaseUniBg},
+      {"MessageImpossibleUniThingOnEarth", &ChallangeMananger::MessageImpossibleUniThingOnEarth},
+      {"MessageImpossibleGodThingOnEarth", &ChallangeMananger::MessageImpossibleGodThingOnEarth},
+      {"MessageImpossibleEarthThingInUniverse",
+       &ChallangeMananger::MessageImpossibleEarthThingInUniverse},
+      {"MessageImpossibleGodThingInUniverse",
+       &ChallangeMananger::MessageImpossibleGodThingInUniverse},
+      {"MessageNotReadyUniverseMode", &ChallangeMananger::MessageNotReadyUniverseMode},
+      {"MessageImpossibleEarthThingOnGodLand",
+       &ChallangeMananger::MessageImpossibleEarthThingOnGodLand},
+      {"MessageImpossibleUniThingOnGodLand",
+       &ChallangeMananger::MessageImpossibleUniThingOnGodLand},
+      {"MessageNotReadyGodMode", &ChallangeMananger::MessageNotReadyGodMode},
+      {"MessagegSaving", &ChallangeMananger::MessagegSaving},
+      {"MessagegSaveCompleate", &ChallangeMananger::MessagegSaveCompleate},
+      {"MessagegLoading", &ChallangeMananger::MessagegLoading},
+      {"MessagegLoadCompleate", &ChallangeMananger::MessagegLoadCompleate},
+      {"MessagegCodeApply", &ChallangeMananger::MessagegCodeApply},
+      {"MessagegSkillSpeed", &ChallangeMananger::MessagegSkillSpeed},
+      {"MessageLoginFail", &ChallangeMananger::MessageLoginFail},
+      {"MessagegLeaderboardFail", &ChallangeMananger::MessagegLeaderboardFail},
+      {"MessagegLogin", &ChallangeMananger::MessagegLogin},
+      {"MessagegComboLackOn", &ChallangeMananger::MessagegComboLackOn},
+      {"MessageForThingAdd", &ChallangeMananger::MessageForThingAdd},
+      {"MessageFadeOut", &ChallangeMananger::MessageFadeOut},
+  };
+  for (const Op& op : kOps) {
+    auto fn = op.fn;
+    Expose(std::string("ChallangeMananger.") + op.name, [this, fn] { (this->*fn)(); });
+  }
+}
+
+void ChallangeMananger::OnDestroy() {
+  if (challangeManager == this) challangeManager = nullptr;
+}
+
+void ChallangeMananger::Update() {
+  // Steps 1-7 and 9-13 are the challenge's own and are still empty here.
+  // 1. Stage (empty)
+  // 2. UpdateStageText (empty)
+  // 3. TimeCount (empty)
+  // 4. StartTimeCount (empty)
+  // 5. UpdateTimeText (empty)
+  // 6. UpdatClearText (empty)
+  // 7. UpdateBtnText (empty)
+  MessageFadeOut();  // 8.
+  // 9. BrokenPartsOnOff (empty)
+  // 10. BottomUIAppear (empty)
+  // 11. ThingHPSliderPositionTimeSliderOnOff (empty)
+  // 12. TimeSliderUpdate (empty)
+  // 13. BeforeUpdateUniverseThing (empty)
+}
+
+void ChallangeMananger::ShowMessage(std::string_view korean, std::string_view english) {
+  MessageTexts texts{korean, english};
+  ShowBox(&texts);
+}
+
+void ChallangeMananger::ShowBox(const MessageTexts* texts) {
+  if (!Message) return;
+  Message->SetActive(true);
+  auto* text = Message->GetInChildren<pf::Text>();
+  DataCtrl* data = DataCtrl::dataCtrl;
+  std::int32_t language = data ? data->LanguageSetting.Get() : 0;
+  if (texts && text && language == 1) text->SetText(std::string(texts->korean));
+  if (texts && text && language == 2) text->SetText(std::string(texts->english));
+  isMessageFadeOut = 1;
+  if (auto* box = Message->Get<pf::Image>()) box->SetColor({0, 0, 0, kBoxAlpha});
+  if (text) text->SetColor({1, 1, 1, 1});
+}
+
+void ChallangeMananger::MessageFadeOut() {
+  if (isMessageFadeOut != 1 || !Message) return;
+  auto* box = Message->Get<pf::Image>();
+  auto* text = Message->GetInChildren<pf::Text>();
+  if (!box || box->color().a <= 0) {
+    isMessageFadeOut = 0;
+    Message->SetActive(false);
+    return;
+  }
+  float step = kFadePerSecond * engine().deltaTime();
+  pf::Color c = box->color();
+  box->SetColor({0, 0, 0, c.a - step});
+  if (text) {
+    pf::Color t = text->color();
+    text->SetColor({1, 1, 1, t.a - step});
+  }
+}
+
+void ChallangeMananger::MessageGoldLackOn() { ShowMessage("돈이 부족함", "Lack of money"); }
+void ChallangeMananger::MessageGemLackOn() { ShowMessage("보석이 부족함", "Lack of gem"); }
+void ChallangeMananger::MessageNotGoldBarMode() {
+  ShowMessage("골드바 모드중에는 이용할 수 없습니다", "Not available during gold bar mode");
+}
+void ChallangeMananger::MessageNotMeditation() {
+  ShowMessage("도전중에는 이용할 수 없습니다", "Not available during chanllenge mode");
+}
+void ChallangeMananger::MessageNotReadyGoldBarMode() {
+  ShowMessage("골드바가 아직 준비되지 않았습니다", "The gold bar is not ready yet");
+}
+void ChallangeMananger::MessageOn() { ShowMessage("10초 추가!", "Add 10 seconds!"); }
+void ChallangeMananger::MessageNotPurchaseUniBg() {
+  ShowMessage("먼저 우주배경을 구입하세요", "Buy space backgound first");
+}
+void ChallangeMananger::MessageImpossibleUniThingOnEarth() {
+  ShowMessage("우주물체는 지구에서 이용할 수 없습니다", "Space objects are not available on Earth");
+}
+void ChallangeMananger::MessageImpossibleGodThingOnEarth() {
+  ShowMessage("신의 물체는 지구에서 이용할 수 없습니다",
+              "God's objects are not available on Earth");
+}
+void ChallangeMananger::MessageImpossibleEarthThingInUniverse() {
+  ShowMessage("지구물체는 우주에서 이용할 수 없습니다", "Earth objects are not available in space");
+}
+void ChallangeMananger::MessageImpossibleGodThingInUniverse() {
+  ShowMessage("신의 물체는 우주에서 이용할 수 없습니다",
+              "God's objects are not available in Space");
+}
+void ChallangeMananger::MessageNotReadyUniverseMode() {
+  ShowMessage("아직 우주로 갈 수 없습니다", "Not yet available");
+}
+void ChallangeMananger::MessageImpossibleEarthThingOnGodLand() {
+  ShowMessage("지구물체는 신의땅에서 이용할 수 없습니다",
+              "Earth objects are not available on Land of God");
+}
+void ChallangeMananger::MessageImpossibleUniThingOnGodLand() {
+  ShowMessage("우주물체는 신의땅에서 이용할 수 없습니다",
+              "Space objects are not available on Land of God");
+}
+void ChallangeMananger::MessageNotReadyGodMode() {
+  ShowMessage("벌써부터 감히 신의 땅을 넘보다니..", "Not yet available");
+}
+void ChallangeMananger::MessagegSaving() {
+  ShowMessage("구글 클라우드에 저장중...", "Saving to Google Cloud Server...");
+}
+void ChallangeMananger::MessagegSaveCompleate() {
+  ShowMessage("저장이 완료되었습니다!", "Saving is complete!");
+}
+void ChallangeMananger::MessagegLoading() {
+  ShowMessage("게임 데이터 불러오는중...", "Loading game data...");
+}
+void ChallangeMananger::MessagegLoadCompleate() {
+  ShowMessage("성공적으로 불러왔습니다!", "Loading is complete!");
+}
+void ChallangeMananger::MessagegCodeApply() { ShowMessage("적용되었습니다!", "Applied!"); }
+// The English text holds two zero-width spaces (U+200B) after "Speed ".
+void ChallangeMananger::MessagegSkillSpeed() {
+  ShowMessage("Varnhelm 도전중에는 속도변경이 불가능합니다.",
+              "Speed \u200B\u200Bchange is not available during Challenging");
+}
+void ChallangeMananger::MessageLoginFail() {
+  ShowMessage("구글플레이서비스 로그인에 실패했습니다", "Google Play Service login failed");
+}
+void ChallangeMananger::MessagegLeaderboardFail() {
+  ShowMessage("구글플레이서비스 로그인 후 이용가능",
+              "Available after login to Google Play Service");
+}
+void ChallangeMananger::MessagegLogin() {
+  ShowMessage("구글플레이서비스에 로그인 중입니다", "Signing in to Google Play services");
+}
+
+void ChallangeMananger::MessagegComboLackOn() {
+  DataCtrl* data = DataCtrl::dataCtrl;
+  // Wide, so a damaged `skillLv` cannot overflow.
+  std::string n = data ? std::to_string(std::int64_t{data->skillLv.Get()} * 100) : std::string();
+  ShowMessage("누적 콤보 " + n + "회 이상 업그레이드 가능",
+              "Available after " + n + " times of totla combo");
+}
+
+void ChallangeMananger::MessageForThingAdd() {
+  std::int32_t n = ThingUpgrade::thingAddCountNum;
+  DataCtrl* data = DataCtrl::dataCtrl;
+  if (data && n >= 1 && n <= 13) {
+    std::string count = std::to_string(data->AddCount(n).Get());
+    ShowMessage(count + "개 격파시 추가가능", "Add after " + count + " breaks");
+    return;
+  }
+  if (data && n >= 14 && n <= 25) {
+    std::string count = std::to_string(data->AddCount(n).Get());
+    ShowMessage(count + "개 격파시 이용가능", "Available after " + count + " breaks");
+    return;
+  }
+  for (const TitleMessage& m : kTitleMessages)
+    if (m.thing == n) return ShowMessage(m.korean, m.english);
+  ShowBox(nullptr);  // no text of its own: the box shows what it held
+}
+
+}  // namespace tb
