@@ -40,7 +40,7 @@ std::string Join(const std::vector<std::string>& items) {
 long long ReadCount(std::string_view word) {
   long long n = 0;
   auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), n);
-  if (ec != std::errc{} || end != word.data() + word.size() || n < 0 || word.front() == '+')
+  if (ec != std::errc{} || end != word.data() + word.size() || n < 0)
     Fail("malformed number " + Quoted(word) + " (a whole number from 0 is needed)");
   return n;
 }
