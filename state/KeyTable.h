@@ -209,19 +209,19 @@
   K(SavedReward, HpForm, TB_M_SavedReward(Sp, S), n, srw, false)
 
 // The families each kind of thing has, with their forms.
-#define TB_KEYS_OF_GoldBar(K, n, S, Sp, dmg, hp, rw, sdmg, shp, srw, sel) \
+#define TB_KEYS_OF_GoldBar(K, n, S, Sp, dmg, hp, rw, sdmg, shp, srw, sel, ko, en) \
   TB_LIVE_STATS(K, n, S, Sp, dmg, hp, rw, Double, true) \
   TB_SELECTION(K, n, S, Sp, sel) \
   K(SavedMaxHp, Int, TB_M_SavedMaxHp(Sp, S), n, shp, true)
-#define TB_KEYS_OF_Earth(K, n, S, Sp, dmg, hp, rw, sdmg, shp, srw, sel) \
+#define TB_KEYS_OF_Earth(K, n, S, Sp, dmg, hp, rw, sdmg, shp, srw, sel, ko, en) \
   TB_LIVE_STATS(K, n, S, Sp, dmg, hp, rw, Int, false) \
   TB_SELECTION(K, n, S, Sp, sel) TB_ADD_COUNT(K, n, S, Sp) TB_COUNT_LV(K, n, S, Sp) \
   TB_SAVED_STATS(K, n, S, Sp, sdmg, shp, srw, Int)
-#define TB_KEYS_OF_Universe(K, n, S, Sp, dmg, hp, rw, sdmg, shp, srw, sel) \
+#define TB_KEYS_OF_Universe(K, n, S, Sp, dmg, hp, rw, sdmg, shp, srw, sel, ko, en) \
   TB_LIVE_STATS(K, n, S, Sp, dmg, hp, rw, Double, false) \
   TB_SELECTION(K, n, S, Sp, sel) TB_ADD_COUNT(K, n, S, Sp) TB_COUNT_LV(K, n, S, Sp) \
   TB_SAVED_STATS(K, n, S, Sp, sdmg, shp, srw, Double)
-#define TB_KEYS_OF_God(K, n, S, Sp, dmg, hp, rw, sdmg, shp, srw, sel) \
+#define TB_KEYS_OF_God(K, n, S, Sp, dmg, hp, rw, sdmg, shp, srw, sel, ko, en) \
   TB_LIVE_STATS(K, n, S, Sp, dmg, hp, rw, Double, false) \
   TB_SELECTION(K, n, S, Sp, sel) TB_COUNT_LV(K, n, S, Sp) \
   TB_SAVED_STATS(K, n, S, Sp, sdmg, shp, srw, Double)

@@ -2,6 +2,7 @@
 
 #include "modes/ModesSceneBuilder.h"
 #include "play/PlaySceneBuilder.h"
+#include "things/ThingsSceneBuilder.h"
 #include "shell/ShellSceneBuilder.h"
 #include "state/StateSceneBuilder.h"
 
@@ -11,6 +12,7 @@ void InstallGame(pf::Engine& engine) {
   engine.AddSceneBuilder("Title", BuildTitleScene);
   engine.AddSceneBuilder("Main", BuildStateScene);
   engine.AddSceneBuilder("Main", BuildPlayScene);
+  engine.AddSceneBuilder("Main", BuildThingsScene);
   engine.AddSceneBuilder("Main", BuildModesScene);
 }
 
