@@ -112,6 +112,7 @@ void Engine::PostText(Object* field, const std::string& text) {
 Object* Engine::pressedObject() const { return scene_ ? scene_->ById(pressedId_) : nullptr; }
 
 void Engine::Frame() {
+  AfterCallback();  // a load asked for between frames happens before this frame's steps
   inFrame_ = true;
   aborted_ = false;
   ++frame_;
@@ -155,9 +156,10 @@ void Engine::Frame() {
     // 3. Physics and collision callbacks.
     auto contacts = scene_->physics().Step(kFrameSeconds);
     for (auto& contact : contacts) {
-      Object& o = contact.body->object();
+      Object* o = scene_->ById(contact.objectId);
+      if (!o) continue;
       std::vector<Component*> comps;
-      for (auto& c : o.components()) comps.push_back(c.get());
+      for (auto& c : o->components()) comps.push_back(c.get());
       for (Component* c : comps) {
         if (!c->IsActive()) continue;
         c->OnCollision(contact.otherTag);

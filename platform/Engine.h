@@ -15,8 +15,9 @@
 // A scene load asked for during a frame takes effect as soon as the callback that asked for it
 // returns: the old scene runs nothing more in that frame, its objects are destroyed with their
 // destroy callbacks and the new scene's objects wake; they start and take their first frame
-// step in the next frame. Outside a frame (a driver `call`) the load happens when the
-// operation returns.
+// step in the next frame. Outside a frame the load happens when the operation asking for it
+// returns (a driver `call`), or else at the beginning of the next frame, before its step 1;
+// the new scene's objects then start and take their first frame step in that frame.
 #include <cstdint>
 #include <deque>
 #include <functional>
