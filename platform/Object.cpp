@@ -53,6 +53,12 @@ void Object::SetActive(bool active) {
 
 void Object::SetParent(Object* parent, bool keepWorld) {
   if (parent == parent_) return;
+  for (const Object* p = parent; p; p = p->parent_) {
+    if (p == this) {
+      scene_->engine().log().Write("\"" + name_ + "\" cannot be moved under itself");
+      return;
+    }
+  }
   Vec3 world = WorldPosition();
   bool was = ActiveInHierarchy();
   std::unique_ptr<Object> self;

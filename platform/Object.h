@@ -36,7 +36,8 @@ class Object {
   Object* parent() const { return parent_; }
   const std::vector<std::unique_ptr<Object>>& children() const { return children_; }
   // Moves the object under `parent` (null: a root). With keepWorld the world position stays,
-  // otherwise the local placement stays.
+  // otherwise the local placement stays. A move under itself or one of its descendants is
+  // refused (one log line).
   void SetParent(Object* parent, bool keepWorld = false);
   // The child with this name, or a path "A/B" below this object; null if none.
   Object* Child(const std::string& path) const;
@@ -103,6 +104,7 @@ class Object {
   bool active_ = true;
   bool acceptsTaps_ = false;
   bool destroyPending_ = false;
+  bool removed_ = false;  // being removed from the scene (its destroy callbacks have run)
   bool kept_ = false;
   Object* parent_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;

@@ -2,6 +2,9 @@
 // Routines: resumable sequences written as C++20 coroutines. A routine runs at once when it is
 // started, up to its first wait; `co_await WaitSeconds(s)` resumes it among the frame's due
 // timers once `s` seconds of game time have passed, `co_await NextFrame()` in the next frame.
+// A wait always ends in a later frame than the one it was asked in (WaitSeconds{0} is
+// NextFrame). Write routines as member functions or free functions taking what they use by
+// value: a lambda's captures do not live in the routine's frame.
 #include <coroutine>
 #include <exception>
 

@@ -33,6 +33,8 @@ Object* Scene::Instantiate(const Object& source, Object* parent) {
   bool wasBuilding = building_;
   building_ = true;  // nothing wakes until the whole copy exists
   std::function<Object*(const Object&, Object*)> copy = [&](const Object& src, Object* under) {
+    std::vector<const Object*> kids;  // taken first: the copy may go under `src` itself
+    for (auto& ch : src.children_) kids.push_back(ch.get());
     Object* o = Create(src.name(), under);
     o->tag_ = src.tag_;
     o->active_ = src.active_;
@@ -47,7 +49,7 @@ Object* Scene::Instantiate(const Object& source, Object* parent) {
         clone->enabledCallbackState_ = false;
         o->AddComponent(std::move(clone));
       }
-    for (auto& ch : src.children_) copy(*ch, o);
+    for (const Object* ch : kids) copy(*ch, o);
     return o;
   };
   Object* root = copy(source, parent);
@@ -98,7 +100,7 @@ void Scene::ForEachShownInDrawOrder(const std::function<void(Object&)>& fn) cons
 Object* Scene::HitTest(Vec2 p) const {
   Object* top = nullptr;
   ForEachShownInDrawOrder([&](Object& o) {
-    if (!o.acceptsTaps_ || o.destroyPending_) return;
+    if (!o.acceptsTaps_ || o.destroyPending_ || o.size_.x <= 0 || o.size_.y <= 0) return;
     Vec3 w = o.WorldPosition();
     Vec3 s = o.WorldScale();
     float hw = std::abs(o.size_.x * s.x) / 2, hh = std::abs(o.size_.y * s.y) / 2;
@@ -170,53 +172,79 @@ void Scene::SetActiveChanged(Object& o, bool wasActive) {
   visit(o);
 }
 
-void Scene::DestroyNow(Object& o) {
-  // Callbacks first, for the whole subtree, then the removal.
-  std::vector<Object*> subtree;
-  std::function<void(Object&)> collect = [&](Object& x) {
-    subtree.push_back(&x);
-    for (auto& ch : x.children_) collect(*ch);
-  };
-  collect(o);
-  for (Object* x : subtree) {
-    x->destroyPending_ = true;
-    for (auto& c : x->components_) {
-      if (c->destroyed_) continue;
-      if (c->enabledCallbackState_) {
-        c->enabledCallbackState_ = false;
-        c->OnDisable();
+void Scene::DestroyNow(Object& o) { DestroyObjects({&o}); }
+
+void Scene::RunDestroyCallbacks(Object& top) {
+  // Callbacks may add objects or components to the dying subtree: they are destroyed too.
+  for (int pass = 0; pass < 8; ++pass) {
+    std::vector<Object*> subtree;
+    std::function<void(Object&)> collect = [&](Object& x) {
+      subtree.push_back(&x);
+      for (auto& ch : x.children_) collect(*ch);
+    };
+    collect(top);
+    bool ranAny = false;
+    for (Object* x : subtree) {
+      x->destroyPending_ = true;
+      for (std::size_t i = 0; i < x->components_.size(); ++i) {
+        Component* c = x->components_[i].get();
+        if (c->destroyed_) continue;
+        ranAny = true;
+        if (c->enabledCallbackState_) {
+          c->enabledCallbackState_ = false;
+          c->OnDisable();
+        }
+        if (c->awoken_) c->OnDestroy();
+        c->destroyed_ = true;
+        RemoveTimersOf(c);
+        StopRoutinesOf(c);
+        engine_->operations().RemoveOwner(c);
       }
-      if (c->awoken_) c->OnDestroy();
-      c->destroyed_ = true;
+    }
+    if (!ranAny) return;
+  }
+}
+
+void Scene::DestroyObjects(const std::vector<Object*>& tops) {
+  // Callbacks first, for every subtree, then the removal in one sweep.
+  for (Object* top : tops) RunDestroyCallbacks(*top);
+  std::function<void(Object&)> mark = [&](Object& x) {
+    x.removed_ = true;
+    byId_.erase(x.id());
+    for (auto& c : x.components_) {
+      if (c->destroyed_) continue;
+      c->destroyed_ = true;  // moved in by a callback: removed without callbacks of its own
       RemoveTimersOf(c.get());
       StopRoutinesOf(c.get());
       engine_->operations().RemoveOwner(c.get());
     }
-  }
-  for (Object* x : subtree) {
-    byId_.erase(x->id());
-    for (auto& c : x->components_)
-      for (auto& slot : components_)
-        if (slot == c.get()) slot = nullptr;
-    for (auto& slot : objects_)
-      if (slot == x) slot = nullptr;
-  }
+    for (auto& ch : x.children_) mark(*ch);
+  };
+  for (Object* top : tops) mark(*top);
+  for (auto& slot : components_)
+    if (slot && slot->destroyed_) slot = nullptr;
+  for (auto& slot : objects_)
+    if (slot && slot->removed_) slot = nullptr;
   dirty_ = true;
-  auto& owner = o.parent_ ? o.parent_->children_ : roots_;
-  for (auto it = owner.begin(); it != owner.end(); ++it)
-    if (it->get() == &o) {
-      // Routines of the subtree are stopped and not running: their frames go first.
-      Compact();
-      owner.erase(it);
-      break;
-    }
+  // Routines of the subtrees are stopped and not running: their frames go before the objects.
+  Compact();
+  for (Object* top : tops) {
+    auto& owner = top->parent_ ? top->parent_->children_ : roots_;
+    owner.erase(std::remove_if(owner.begin(), owner.end(),
+                               [&](const std::unique_ptr<Object>& p) { return p.get() == top; }),
+                owner.end());
+  }
 }
 
 void Scene::DestroyAll(bool keepKept) {
-  std::vector<Object*> doomed;
-  for (auto& r : roots_)
-    if (!(keepKept && r->kept_)) doomed.push_back(r.get());
-  for (Object* o : doomed) DestroyNow(*o);
+  // Objects made by destroy callbacks are roots too: repeat until only kept ones are left.
+  for (int pass = 0; pass < 8; ++pass) {
+    std::vector<Object*> doomed;
+    for (auto& r : roots_)
+      if (!(keepKept && r->kept_)) doomed.push_back(r.get());
+    if (doomed.empty()) break;
+    DestroyObjects(doomed);
+  }
   destroyQueue_.erase(std::remove_if(destroyQueue_.begin(), destroyQueue_.end(),
                                      [&](const DelayedDestroy& d) { return !ById(d.objectId); }),
                       destroyQueue_.end());
@@ -244,14 +272,10 @@ void Scene::ResumeRoutine(RoutineSlot& slot) {
     dirty_ = true;
     return;
   }
+  // Every wait ends in a later frame, even a wait of no time.
   auto& pr = slot.handle.promise();
-  if (pr.nextFrame) {
-    slot.due = engine_->now();
-    slot.resumeFrame = engine_->frameCount() + 1;
-  } else {
-    slot.due = engine_->now() + pr.wait;
-    slot.resumeFrame = 0;
-  }
+  slot.due = engine_->now() + (pr.nextFrame ? 0 : std::max<Ticks>(0, pr.wait));
+  slot.resumeFrame = engine_->frameCount() + 1;
 }
 
 void Scene::Compact() {

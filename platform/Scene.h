@@ -87,6 +87,8 @@ class Scene {
   void FinishBuilding();
   void SetActiveChanged(Object& o, bool wasActive);
   void DestroyNow(Object& o);
+  void RunDestroyCallbacks(Object& top);
+  void DestroyObjects(const std::vector<Object*>& tops);  // disjoint subtrees
   void DestroyAll(bool keepKept);
   void RemoveTimersOf(Component* c);
   void StopRoutinesOf(Component* c);

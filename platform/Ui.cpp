@@ -1,6 +1,7 @@
 #include "platform/Ui.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Engine.h"
 #include "platform/Object.h"
@@ -15,7 +16,9 @@ void Image::SetSprite(const std::string& name) {
   sprite_ = name;
 }
 
-void Slider::SetValue(float v) { value_ = std::clamp(v, min_, std::max(min_, max_)); }
+void Slider::SetValue(float v) {
+  value_ = std::isnan(v) ? min_ : std::clamp(v, min_, std::max(min_, max_));
+}
 void Slider::SetMin(float m) {
   min_ = m;
   SetValue(value_);

@@ -52,7 +52,8 @@ class Image : public Component {
   float fill_ = 1;
 };
 
-// A gauge: the value is clamped to [min, max] on every set and on every change of a bound.
+// A gauge: the value is clamped to [min, max] on every set and on every change of a bound
+// (to min when min > max); a NaN is taken as min.
 class Slider : public Component {
  public:
   float value() const { return value_; }
