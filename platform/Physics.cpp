@@ -96,9 +96,7 @@ std::vector<PhysicsWorld::Contact> PhysicsWorld::Step(float seconds) {
 
 Body::Body(BodyDef def) : def_(def) {}
 
-Body::~Body() {
-  if (body_ && world_) OnDestroy();
-}
+Body::~Body() { Remove(); }
 
 void Body::Awake() {
   if (body_) return;
@@ -157,7 +155,9 @@ void Body::Awake() {
   if (pendingTorqueImpulse_ != 0) AddTorqueImpulse(std::exchange(pendingTorqueImpulse_, 0.0f));
 }
 
-void Body::OnDestroy() {
+void Body::OnDestroy() { Remove(); }
+
+void Body::Remove() {
   if (!body_ || !world_) return;
   auto& v = world_->impl_->bodies;
   v.erase(std::remove(v.begin(), v.end(), this), v.end());

@@ -96,6 +96,7 @@ class Body : public Component {
   friend class PhysicsWorld;
   void BeforeStep();
   void AfterStep();
+  void Remove();  // takes the Box2D body out of the world, if there is one
   void LimitSpin();
 
   BodyDef def_;
