@@ -25,6 +25,7 @@ namespace pf {
 
 class Body;
 
+// Pixels per Box2D metre: a push of 1 kg*m/s is kPixelsPerMeter kg*px/s.
 inline constexpr float kPixelsPerMeter = 100.0f;
 
 struct BodyDef {
@@ -36,7 +37,8 @@ struct BodyDef {
                               // at most a quarter turn per step: 5400 degrees/s at 60 frames/s)
   Vec2 colliderSize{0, 0};    // px; {0, 0} takes the object's size times its world scale
                               // (at least 1 px a side); taken once, when the body is created
-  bool sensor = false;        // reports contacts but does not collide
+  bool sensor = false;        // reports contacts but does not collide; sensors never see
+                              // each other
   bool isStatic = false;      // never moves by itself (a catcher); a script may still place it
   bool collides = false;      // solid contacts with other solid bodies (off: only sensors see it)
   // A catcher is a static sensor: it sees every body that enters it, and a sensor only sees
