@@ -1,13 +1,237 @@
 #include "play/PlaySceneBuilder.h"
 
-#include "platform/Ui.h"
+#include <string>
 
+#include "platform/Animator.h"
+#include "platform/Ui.h"
+#include "play/CameraShake.h"
+#include "play/Cheat.h"
+#include "play/ClickScreen.h"
+
+// The play screen, portrait 576 x 1024 logical pixels, origin at the centre, y up:
+//   top bar (y 512 .. 390): gold and power counters;
+//   a row (y ~360): selected-thing icon, break count, gold-bar gauge;
+//   the thing's HP bar (y 300) over the thing, large in the middle (y 60);
+//   the player's figure below the thing (y -250), the hand-HP and fever gauges (y -410).
+// The tap area covers the play field between the top bar and the bottom edge's menu band.
+// Templates are hidden; nothing but the tap area, the panels and their buttons catches a tap.
 namespace tb {
 
+namespace {
+
+constexpr float kWidth = 576, kHeight = 1024;
+constexpr pf::Vec3 kThingPos{0, 60, 0};
+constexpr pf::Vec2 kThingSize{360, 360};
+
+const pf::Color kGoldColor{1.0f, 0.84f, 0.25f, 1};
+const pf::Color kTextColor{1, 1, 1, 1};
+const pf::Color kDim{0, 0, 0, 0.65f};
+
+pf::Object* Place(pf::Scene& scene, const std::string& name, pf::Object* parent, pf::Vec3 at,
+                  pf::Vec2 size = {0, 0}) {
+  pf::Object* o = scene.Create(name, parent);
+  o->SetLocalPosition(at);
+  o->SetSize(size);
+  return o;
+}
+
+pf::Image* AddImage(pf::Object* o, const std::string& sprite, pf::Color color = {1, 1, 1, 1}) {
+  auto* image = o->Add<pf::Image>();
+  image->SetSprite(sprite);
+  image->SetColor(color);
+  return image;
+}
+
+pf::Text* AddText(pf::Object* o, const std::string& text, int fontSize, pf::Color color = kTextColor,
+                  bool bold = false) {
+  auto* t = o->Add<pf::Text>();
+  t->SetText(text);
+  t->SetFontSize(fontSize);
+  t->SetColor(color);
+  t->SetBold(bold);
+  return t;
+}
+
+pf::Slider* AddSlider(pf::Object* o, float max, pf::Color fill) {
+  auto* s = o->Add<pf::Slider>();
+  s->SetMin(0);
+  s->SetMax(max);
+  s->fillColor = fill;
+  return s;
+}
+
+// A labelled button that runs one operation.
+pf::Object* AddButton(pf::Scene& scene, const std::string& name, pf::Object* parent, pf::Vec3 at,
+                      pf::Vec2 size, const std::string& label, const std::string& operation) {
+  pf::Object* b = Place(scene, name, parent, at, size);
+  AddImage(b, "ui_button");
+  b->SetAcceptsTaps(true);
+  b->Add<pf::Button>()->onClick = {operation};
+  AddText(Place(scene, name + "Text", b, {0, 0, 0}, size), label, 26, kTextColor, true);
+  return b;
+}
+
+// A full-screen backdrop that keeps taps from the play field while its panel is open.
+pf::Object* AddModalPanel(pf::Scene& scene, const std::string& name) {
+  pf::Object* panel = Place(scene, name, nullptr, {0, 0, 0}, {kWidth, kHeight});
+  AddImage(panel, "ui_white", kDim);
+  panel->SetAcceptsTaps(true);
+  panel->SetActive(false);
+  return panel;
+}
+
+void BuildBrokenPartAnchors(pf::Scene& scene, pf::Object* world) {
+  for (int n = 1; n <= 5; ++n) {
+    std::string suffix = n == 1 ? "" : std::to_string(n);
+    float y = kThingPos.y + 60.0f * static_cast<float>(3 - n);
+    for (const char* prefix : {"", "Challange"}) {
+      Place(scene, std::string(prefix) + "BrokenPosRight" + suffix, world, {60, y, 0});
+      Place(scene, std::string(prefix) + "BrokenPosLeft" + suffix, world, {-60, y, 0});
+    }
+  }
+  for (const char* name :
+       {"PlanetBrokenPosRight", "PlanetChallangeBrokenPosRight", "PlanetZoominBrokenPosRight",
+        "PlanetZoominChallangeBrokenPosRight", "SunZoominBrokenPosRight",
+        "EarthZoominBrokenPosRight"}) {
+    std::string right = name;
+    std::string left = right.substr(0, right.size() - 5) + "Left";
+    Place(scene, right, world, {80, kThingPos.y, 0});
+    Place(scene, left, world, {-80, kThingPos.y, 0});
+  }
+}
+
+#if defined(TAPBREAK_DEV_CHEATS)
+void BuildCheatPanel(pf::Scene& scene) {
+  pf::Object* panel = Place(scene, "Cheat", nullptr, {230, 120, 0});
+  panel->Add<Cheat>();
+  const char* ops[] = {"CheatGold", "CheatPower", "CheatHp", "CheatRestore", "CheatDelay"};
+  float y = 0;
+  for (const char* op : ops) {
+    AddButton(scene, std::string(op) + "Btn", panel, {0, y, 0}, {100, 40}, op,
+              std::string("Cheat.") + op);
+    y -= 48;
+  }
+}
+#endif
+
+}  // namespace
+
 void BuildPlayScene(pf::Scene& scene) {
-  pf::Object* area = scene.Create("TapArea");
-  area->SetSize({576, 1024});
-  area->SetAcceptsTaps(true);
+  pf::Object* root = Place(scene, "ClickScreen", nullptr, {0, 0, 0});
+  root->SetTag("clickScreen");
+  auto* cs = root->Add<ClickScreen>();
+
+  // Backgrounds.
+  pf::Object* bg = Place(scene, "BGImage", nullptr, {0, 0, 0}, {kWidth, kHeight});
+  AddImage(bg, "BgBasicMountain");
+  bg->Add<CameraShake>();
+  cs->BGImage = bg;
+  pf::Object* challengeBg = Place(scene, "ChallangeBGImage", nullptr, {0, 0, 0}, {kWidth, kHeight});
+  AddImage(challengeBg, "BgChallange02");
+  challengeBg->SetActive(false);
+  cs->ChallangeBGImage = challengeBg;
+
+  // The tap area: one tap of the play screen per click.
+  pf::Object* tapArea = Place(scene, "TapArea", nullptr, {0, -55, 0}, {kWidth, 800});
+  tapArea->SetAcceptsTaps(true);
+  tapArea->Add<pf::Button>()->onClick = {"ClickScreen.ScreenClick"};
+
+  // The shaken play field: the thing, its crack overlay and the anchors of flying objects.
+  pf::Object* world = Place(scene, "ShakingCamera", nullptr, {0, 0, 0});
+  world->Add<CameraShake>();
+  cs->ShakingCamera = world;
+  cs->Thing = AddImage(Place(scene, "Thing", world, kThingPos, kThingSize), "bug");
+  cs->PlanetCrack = AddImage(Place(scene, "PlanetCrack", world, kThingPos, kThingSize), "empty");
+  cs->DamageTextSpawnPos = Place(scene, "DamageTextSpawnPos", world, {0, 230, 0});
+  cs->RewardTextSpawnPos = Place(scene, "RewardTextSpawnPos", world, {0, 180, 0});
+  cs->GoldSpawnPos = Place(scene, "GoldSpawnPos", world, kThingPos);
+  Place(scene, "RandomBoxPos", world, kThingPos);
+  BuildBrokenPartAnchors(scene, world);
+
+  // The player's figure (its picture follows its animator's triggers).
+  pf::Object* player = Place(scene, "PlayerAni", nullptr, {0, -250, 0}, {240, 240});
+  cs->PlayerAni = player->Add<pf::Animator>();
+  player->Add<CameraShake>();
+
+  // Top bar: gold and power.
+  pf::Object* top = Place(scene, "TopBar", nullptr, {0, 451, 0}, {kWidth, 122});
+  AddImage(top, "ui_panel");
+  pf::Object* goldIcon = Place(scene, "GoldIcon", top, {-230, 24, 0}, {48, 48});
+  AddImage(goldIcon, "icon_gold");
+  goldIcon->SetTag("GoldDestiPos");
+  cs->goldText = AddText(Place(scene, "goldText", top, {20, 24, 0}, {420, 52}), "0", 42,
+                         kGoldColor, true);
+  cs->powerText = AddText(Place(scene, "powerText", top, {20, -30, 0}, {420, 40}), "1", 28);
+
+  // Selected thing, break count and the gold-bar gauge.
+  cs->SeletedThingImage =
+      AddImage(Place(scene, "SeletedThingImage", nullptr, {-240, 360, 0}, {52, 52}), "empty");
+  cs->DestroyCountUI =
+      AddText(Place(scene, "DestroyCountUI", nullptr, {-120, 360, 0}, {170, 36}), "", 22);
+  pf::Object* goldBar = Place(scene, "GoldBarSlider", nullptr, {150, 360, 0}, {220, 22});
+  cs->GoldBarSlider = AddSlider(goldBar, 1, kGoldColor);
+  cs->GoldBarFill = AddImage(Place(scene, "GoldBarFill", goldBar, {0, 0, 0}), "empty");
+  cs->GoldBarReadyText =
+      AddText(Place(scene, "GoldBarReadyText", goldBar, {0, 0, 0}, {220, 22}), "", 18);
+  cs->GoldBarModeSaveLoadDateObj = Place(scene, "GoldBarModeSaveLoadDateObj", nullptr, {0, 0, 0});
+  cs->GoldBarModeSaveLoadDateObj->SetActive(false);
+
+  // The thing's HP bar; its background flashes red at each settlement.
+  pf::Object* hpBack = Place(scene, "HpSliderBackground", nullptr, {0, 300, 0}, {416, 46});
+  cs->HpSliderBackground = AddImage(hpBack, "ui_white", {1, 0, 0, 0});
+  pf::Object* hp = Place(scene, "HpSlider", nullptr, {0, 300, 0}, {400, 32});
+  cs->HpSlider = AddSlider(hp, 10, {0.9f, 0.2f, 0.2f, 1});
+  cs->HpText = AddText(Place(scene, "HpText", hp, {0, 0, 0}, {400, 32}), "", 22, kTextColor, true);
+
+  // Hand HP (left) and fever (right).
+  pf::Object* hand = Place(scene, "HandHpSlider", nullptr, {-140, -410, 0}, {260, 28});
+  cs->HandHpSlider = AddSlider(hand, 100, {0.3f, 0.8f, 0.35f, 1});
+  cs->HandHpText = AddText(Place(scene, "HandHpText", hand, {0, 0, 0}, {260, 28}), "", 18);
+  pf::Object* fever = Place(scene, "FeverSlider", nullptr, {140, -410, 0}, {260, 28});
+  cs->FeverSlider = AddSlider(fever, 100, {0.68f, 0.37f, 1, 1});
+  AddText(Place(scene, "FeverLabel", fever, {0, 0, 0}, {260, 28}), "FEVER", 18, kTextColor, true);
+  pf::Object* line = Place(scene, "FeverEffectLine", nullptr, {0, 0, 0}, {kWidth, kHeight});
+  cs->FeverEffectLine = AddImage(line, "fever01");
+  line->SetActive(false);
+
+  // Templates of the flying objects (hidden; copies are made under the anchors).
+  pf::Object* damageText = Place(scene, "DamageText", nullptr, {0, 0, 0}, {260, 56});
+  AddText(damageText, "-1", 40, kTextColor, true);
+  damageText->SetActive(false);
+  cs->DamageText = damageText;
+  pf::Object* rewardText = Place(scene, "RewardText", nullptr, {0, 0, 0}, {320, 52});
+  AddText(rewardText, "+0", 36, kGoldColor, true);
+  rewardText->SetActive(false);
+  cs->RewardText = rewardText;
+  pf::Object* coin = Place(scene, "GoldObject", nullptr, {0, 0, 0}, {40, 40});
+  AddImage(coin, "icon_gold");
+  coin->SetActive(false);
+  cs->GoldObject = coin;
+
+#if defined(TAPBREAK_DEV_CHEATS)
+  BuildCheatPanel(scene);
+#endif
+
+  // The update notice and the exit panel, above the play field.
+  pf::Object* notice = AddModalPanel(scene, "UpdateInfoPanel");
+  AddImage(Place(scene, "UpdateInfoBox", notice, {0, 40, 0}, {470, 520}), "ui_panel");
+  AddText(Place(scene, "UpdateInfoTitle", notice, {0, 250, 0}, {440, 50}), "업데이트 안내", 34,
+          kGoldColor, true);
+  AddText(Place(scene, "UpdateInfoText", notice, {0, 60, 0}, {420, 300}),
+          "새 버전이 적용되었습니다.\n더 강해진 손으로\n물건을 부숴 보세요!", 26);
+  AddButton(scene, "UpdateInfoCloseBtn", notice, {0, -150, 0}, {200, 64}, "확인",
+            "ClickScreen.UpdateInfoPanelOff");
+  cs->UpdateInfoPanel = notice;
+
+  pf::Object* exitPanel = AddModalPanel(scene, "ExitPanel");
+  AddImage(Place(scene, "ExitPanelBox", exitPanel, {0, 0, 0}, {460, 280}), "ui_panel");
+  AddText(Place(scene, "ExitPanelText", exitPanel, {0, 60, 0}, {420, 100}),
+          "게임을 종료하시겠습니까?\nQuit the game?", 28);
+  AddButton(scene, "ExitGameBtn", exitPanel, {-100, -70, 0}, {170, 64}, "종료 Quit",
+            "ClickScreen.ExitGame");
+  AddButton(scene, "CancleExitBtn", exitPanel, {100, -70, 0}, {170, 64}, "취소 Cancel",
+            "ClickScreen.CancleExit");
+  cs->ExitPanel = exitPanel;
 }
 
 }  // namespace tb

@@ -1,0 +1,162 @@
+#pragma once
+// The play screen of the scene "Main": the tap, the break and its settlement, the scene start,
+// the per-frame step, the exit panel and the full reset. Lasting state lives in the game state
+// (DataCtrl); the gauges are sliders mirrored into stored keys. Scene references are set by the
+// scene builder before the scene wakes; the component never creates or replaces them.
+#include <string>
+
+#include "platform/Animator.h"
+#include "platform/Component.h"
+#include "platform/Routine.h"
+#include "platform/Ui.h"
+
+namespace tb {
+
+class ChallangeMananger;
+
+// What a break in a challenge does, by the stage thing (1..56) and its level: counted
+// (`DestroyThing`), the stage cleared (`ClearStage`), or nothing.
+enum class StageBreak { None, Count, Clear };
+StageBreak StageBreakFor(int thing, int level);
+
+class ClickScreen : public pf::Component {
+ public:
+  // The registered instance: set at wake-up, cleared when this one is destroyed.
+  static ClickScreen* clickScreen;
+  // Fever is on; false at every scene start, set and cleared by the frame step's fever check.
+  static bool isFever;
+
+  // Short-lived state (never stored). Fields the scene start leaves open start at 0 / false.
+  int playerCondition = 0;  // 1 ready, 2 hit (0.1 s), 3 broke (destroy delay running)
+  float feverPoint = 0;     // fever gauge gained per tap outside fever
+  float feverMinus = 0;     // fever gauge drained per frame in fever
+  double feverPower = 0;    // the tap's base damage in fever, refreshed every frame
+  int isHurt = 0;           // hand: 0 unhurt, 1 hurt, 2 badly hurt, 3 knocked out
+  bool isCritical = false;  // the last taken tap's critical roll
+  float restoreThingHP = 0;  // god-thing regeneration rate of the selected thing
+  int GoldBarModeStartBarrierNum = 0;  // 1 while the gold-bar start animation blocks taps
+  int btnClickNum = 0;                 // one-shot guard of the random-box reward panel
+  int randomBoxRewardKind = 0;
+  std::string RandomBoxKind;
+  int randomParts = 0;
+
+  // Scene references (set by the builder).
+  pf::Slider* HpSlider = nullptr;           // damage dealt, 0 .. maxHp
+  pf::Image* HpSliderBackground = nullptr;  // flashed red at each settlement
+  pf::Text* HpText = nullptr;
+  pf::Slider* HandHpSlider = nullptr;  // 0 .. maxHandHp
+  pf::Text* HandHpText = nullptr;
+  pf::Slider* FeverSlider = nullptr;  // fever starts at 100
+  pf::Image* FeverEffectLine = nullptr;
+  pf::Text* goldText = nullptr;
+  pf::Text* powerText = nullptr;
+  pf::Image* Thing = nullptr;
+  pf::Animator* PlayerAni = nullptr;
+  pf::Object* ShakingCamera = nullptr;
+  pf::Object* BGImage = nullptr;
+  pf::Object* DamageText = nullptr;  // template
+  pf::Object* DamageTextSpawnPos = nullptr;
+  pf::Object* RewardText = nullptr;  // template
+  pf::Object* RewardTextSpawnPos = nullptr;
+  pf::Image* SeletedThingImage = nullptr;
+  pf::Text* DestroyCountUI = nullptr;
+  pf::Image* PlanetCrack = nullptr;
+  pf::Object* ChallangeBGImage = nullptr;
+  pf::Object* ExitPanel = nullptr;
+  pf::Object* UpdateInfoPanel = nullptr;
+  pf::Slider* GoldBarSlider = nullptr;  // 0 .. 1
+  pf::Image* GoldBarFill = nullptr;
+  pf::Text* GoldBarReadyText = nullptr;
+  pf::Object* GoldBarModeSaveLoadDateObj = nullptr;
+  pf::Object* GoldObject = nullptr;  // template
+  pf::Object* GoldSpawnPos = nullptr;
+  // The challenge component, taken at wake-up from the object tagged "challangeManager".
+  ChallangeMananger* challangeManager = nullptr;
+
+  void Awake() override;      // registers the instance and every operation below
+  void Start() override;      // the scene start
+  void Update() override;     // the frame step
+  void OnDestroy() override;  // clears the instance if it is this one
+
+  // Buttons.
+  void UpdateInfoPanelOff();
+  void ExitPanelOn();
+  void ExitGame();
+  void CancleExit();
+  // One tap of the play screen (the tap area and the auto-breaking routine).
+  void ScreenClick();
+  // The full reset (the options, after the player confirms): deletes every key.
+  void Reset();
+
+  // The tap's parts, in its order.
+  void SpawnDamageText();
+  void FeverMode();
+  void DamageHp();
+  void HandHpDec();
+  void PlayerIdle();  // timer "PlayerIdle": ready again
+
+  // The break and the settlement.
+  void Broken();
+  void HpSliderIdle();  // the settlement, step 2 of the frame step
+  void ChallangeDestroyNumPlus();
+  void SpawnRewardText();
+  void ResetColor();  // timer "ResetColor": ends the HP bar's red flash
+
+  // Frame-step operations, in the frame step's order.
+  void UpdateGoldText();
+  void UpdatePowerText();
+  void UpdateHpText();
+  void ThingAnimation();
+  void IsFever();
+  void HandHpInc();
+  void UpdateHandHpText();
+  void HpRewardSetting();
+  void BrokenPartsSelect();
+  void UpdateDestroyCountUI();
+  void IsCriticalIsFever();
+  void GoldBarHpDec();
+  void GoldBarDataSaveLoad();
+  void isPlanetChenking();
+  void Crack();
+  void HpSliderAddInGodThingSetting();
+
+  // Called by the challenge when it ends.
+  void ReturnLvSetting();
+
+  // Gold-bar mode (ClickScreenGoldBar.cpp).
+  void GoldBarModeOn();
+  void GoldBarHpInc();
+  void GoldSpawn();
+  void Gold10Spawn();
+  void CancleGoldSpawn();
+
+  // Random box and broken parts.
+  void RanadomBoxAppear();
+  void BrokenRight();
+  void BrokenRight2();
+  void BrokenRight3();
+  void BrokenRight4();
+  void BrokenRight5();
+  void BrokenLeft();
+  void BrokenLeft2();
+  void BrokenLeft3();
+  void BrokenLeft4();
+  void BrokenLeft5();
+
+ private:
+  void CostKeyMigration();
+  void UpdateInfoSetting();
+  void HurtStateUpdate();
+  // The break of a tap that filled the HP bar.
+  void Break();
+  // Whether one of the four planet things is selected (their selection flags, not `isPlanet`).
+  bool PlanetThingSelected() const;
+  // Gives the three shaken objects a shake of that strength.
+  void ShakeAll(float strength);
+  // A shown copy of `source` under `anchor`, at the anchor's position.
+  pf::Object* SpawnAt(const pf::Object* source, pf::Object* anchor);
+  pf::Routine FeverLine();
+  pf::Routine HpSliderAddInGodThing();
+};
+
+}  // namespace tb

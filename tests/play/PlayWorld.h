@@ -1,0 +1,90 @@
+#pragma once
+// A tiny game world for the play screen's tests: an in-memory store, the engine with the game
+// installed, and the scene "Main" loaded and stepped frame by frame.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/driver/GameSetup.h"
+#include "platform/Engine.h"
+#include "platform/Store.h"
+#include "play/ClickScreen.h"
+#include "state/DataCtrl.h"
+#include "state/StateKeys.h"
+
+namespace tbtest {
+
+class PlayWorld {
+ public:
+  explicit PlayWorld(std::unique_ptr<pf::Store> store = std::make_unique<pf::Store>())
+      : store_(std::move(store)), engine_(*store_, 7), keys_(*store_) {
+    engine_.log().SetEcho(false);
+    tb::InstallGame(engine_);
+    if (!engine_.HasScene("Title")) engine_.AddSceneBuilder("Title", [](pf::Scene&) {});
+    keys_.UpdateInfo177.Set(0);  // the update notice would cover the play field
+  }
+
+  // Stored values to hold before the scene loads (the same store the game uses).
+  tb::StateKeys& keys() { return keys_; }
+  pf::Store& store() { return *store_; }
+  pf::Engine& engine() { return engine_; }
+  pf::Scene& scene() { return *engine_.scene(); }
+
+  // Loads "Main"; the scene starts and takes its first frame step in the next frame.
+  void Load() {
+    engine_.LoadScene("Main");
+    engine_.AfterCallback();
+  }
+  // Loads and runs the first frame (scene start and first frame step).
+  void Start() {
+    Load();
+    Frame();
+  }
+  void Frame(int n = 1) {
+    for (int i = 0; i < n; ++i) engine_.Frame();
+  }
+
+  tb::ClickScreen& cs() { return *tb::ClickScreen::clickScreen; }
+  tb::DataCtrl& d() { return *tb::DataCtrl::dataCtrl; }
+
+  // Fever on or off as the frame step's fever check would leave it: the flag, the gauge and
+  // the fever power (power x gloves x 2).
+  void SetFever(bool on) {
+    tb::ClickScreen::isFever = on;
+    cs().FeverSlider->SetValue(on ? 100 : 0);
+    cs().feverPower = d().power.Get() * d().glovesBuff.Get() * 2;
+  }
+
+  // A tap between frames, as the auto-breaking routine makes it.
+  void Tap() { engine_.CallOperation("ClickScreen.ScreenClick"); }
+  // A player's tap on the tap area, delivered in the next frame.
+  void TapTapArea() {
+    pf::Object* area = scene().Find("TapArea");
+    pf::Vec3 p = area->WorldPosition();
+    engine_.PostPointerDown({p.x, p.y});
+    engine_.PostPointerUp({p.x, p.y});
+  }
+
+  // Live copies (not templates) named `name`.
+  int CountShown(const std::string& name) {
+    int n = 0;
+    for (pf::Object* o : scene().objects())
+      if (o && o->name() == name && o->ActiveInHierarchy()) ++n;
+    return n;
+  }
+  const std::string& PlayerAniTrigger() { return cs().PlayerAni->lastTrigger(); }
+  // The sound log since the last call, "source action" per entry.
+  std::vector<std::string> Sounds() { return engine_.TakeSoundLog(); }
+  bool Played(const std::vector<std::string>& log, const std::string& entry) {
+    for (auto& e : log)
+      if (e == entry) return true;
+    return false;
+  }
+
+ private:
+  std::unique_ptr<pf::Store> store_;
+  pf::Engine engine_;
+  tb::StateKeys keys_;
+};
+
+}  // namespace tbtest
