@@ -80,6 +80,8 @@ void ChallangeMananger::Awake() {
       {"MessagegComboLackOn", &ChallangeMananger::MessagegComboLackOn},
       {"MessageForThingAdd", &ChallangeMananger::MessageForThingAdd},
       {"MessageFadeOut", &ChallangeMananger::MessageFadeOut},
+      {"DestroyThing", &ChallangeMananger::DestroyThing},
+      {"ClearStage", &ChallangeMananger::ClearStage},
   };
   for (const Op& op : kOps) {
     auto fn = op.fn;
@@ -107,6 +109,9 @@ void ChallangeMananger::Update() {
   // 12. TimeSliderUpdate (empty)
   // 13. BeforeUpdateUniverseThing (empty)
 }
+
+void ChallangeMananger::DestroyThing() {}  // Hook: counts the break, lands with the challenge.
+void ChallangeMananger::ClearStage() {}  // Hook: clears the stage, lands with the challenge.
 
 void ChallangeMananger::ShowMessage(std::string_view korean, std::string_view english) {
   MessageTexts texts{korean, english};

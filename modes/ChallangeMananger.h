@@ -64,6 +64,11 @@ class ChallangeMananger : public pf::Component {
   // any other number leaves the text as it was (the box still shows and fades).
   void MessageForThingAdd();
 
+  // Called by the play screen's settlement: a break below the stage's clear level, and the
+  // break that clears the stage.
+  void DestroyThing();
+  void ClearStage();
+
   // Once per frame: while a message fades, lowers the box's and the text's alpha by 0.5 per
   // second of frame time; in the first frame after the box's alpha is 0 or less, hides the box
   // and sets `isMessageFadeOut` 0.

@@ -25,7 +25,13 @@ constexpr pf::Vec2 kThingSize{360, 360};
 
 const pf::Color kGoldColor{1.0f, 0.84f, 0.25f, 1};
 const pf::Color kTextColor{1, 1, 1, 1};
-const pf::Color kDim{0, 0, 0, 0.65f};
+const pf::Color kDim{0, 0, 0, 0.65f};          // behind an open panel
+const pf::Color kBar{0.06f, 0.06f, 0.12f, 0.8f};  // the top bar
+const pf::Color kPanel{0.12f, 0.12f, 0.2f, 0.96f};
+const pf::Color kButton{0.22f, 0.42f, 0.85f, 1};
+
+// Solid fills are images without a sprite: the colour alone is drawn.
+constexpr const char* kFill = "";
 
 pf::Object* Place(pf::Scene& scene, const std::string& name, pf::Object* parent, pf::Vec3 at,
                   pf::Vec2 size = {0, 0}) {
@@ -64,7 +70,7 @@ pf::Slider* AddSlider(pf::Object* o, float max, pf::Color fill) {
 pf::Object* AddButton(pf::Scene& scene, const std::string& name, pf::Object* parent, pf::Vec3 at,
                       pf::Vec2 size, const std::string& label, const std::string& operation) {
   pf::Object* b = Place(scene, name, parent, at, size);
-  AddImage(b, "ui_button");
+  AddImage(b, kFill, kButton);
   b->SetAcceptsTaps(true);
   b->Add<pf::Button>()->onClick = {operation};
   AddText(Place(scene, name + "Text", b, {0, 0, 0}, size), label, 26, kTextColor, true);
@@ -74,7 +80,7 @@ pf::Object* AddButton(pf::Scene& scene, const std::string& name, pf::Object* par
 // A full-screen backdrop that keeps taps from the play field while its panel is open.
 pf::Object* AddModalPanel(pf::Scene& scene, const std::string& name) {
   pf::Object* panel = Place(scene, name, nullptr, {0, 0, 0}, {kWidth, kHeight});
-  AddImage(panel, "ui_white", kDim);
+  AddImage(panel, kFill, kDim);
   panel->SetAcceptsTaps(true);
   panel->SetActive(false);
   return panel;
@@ -155,7 +161,7 @@ void BuildPlayScene(pf::Scene& scene) {
 
   // Top bar: gold and power.
   pf::Object* top = Place(scene, "TopBar", nullptr, {0, 451, 0}, {kWidth, 122});
-  AddImage(top, "ui_panel");
+  AddImage(top, kFill, kBar);
   pf::Object* goldIcon = Place(scene, "GoldIcon", top, {-230, 24, 0}, {48, 48});
   AddImage(goldIcon, "icon_gold");
   goldIcon->SetTag("GoldDestiPos");
@@ -178,7 +184,7 @@ void BuildPlayScene(pf::Scene& scene) {
 
   // The thing's HP bar; its background flashes red at each settlement.
   pf::Object* hpBack = Place(scene, "HpSliderBackground", nullptr, {0, 300, 0}, {416, 46});
-  cs->HpSliderBackground = AddImage(hpBack, "ui_white", {1, 0, 0, 0});
+  cs->HpSliderBackground = AddImage(hpBack, kFill, {1, 0, 0, 0});
   pf::Object* hp = Place(scene, "HpSlider", nullptr, {0, 300, 0}, {400, 32});
   cs->HpSlider = AddSlider(hp, 10, {0.9f, 0.2f, 0.2f, 1});
   cs->HpText = AddText(Place(scene, "HpText", hp, {0, 0, 0}, {400, 32}), "", 22, kTextColor, true);
@@ -214,7 +220,7 @@ void BuildPlayScene(pf::Scene& scene) {
 
   // The update notice and the exit panel, above the play field.
   pf::Object* notice = AddModalPanel(scene, "UpdateInfoPanel");
-  AddImage(Place(scene, "UpdateInfoBox", notice, {0, 40, 0}, {470, 520}), "ui_panel");
+  AddImage(Place(scene, "UpdateInfoBox", notice, {0, 40, 0}, {470, 520}), kFill, kPanel);
   AddText(Place(scene, "UpdateInfoTitle", notice, {0, 250, 0}, {440, 50}), "업데이트 안내", 34,
           kGoldColor, true);
   AddText(Place(scene, "UpdateInfoText", notice, {0, 60, 0}, {420, 300}),
@@ -224,7 +230,7 @@ void BuildPlayScene(pf::Scene& scene) {
   cs->UpdateInfoPanel = notice;
 
   pf::Object* exitPanel = AddModalPanel(scene, "ExitPanel");
-  AddImage(Place(scene, "ExitPanelBox", exitPanel, {0, 0, 0}, {460, 280}), "ui_panel");
+  AddImage(Place(scene, "ExitPanelBox", exitPanel, {0, 0, 0}, {460, 280}), kFill, kPanel);
   AddText(Place(scene, "ExitPanelText", exitPanel, {0, 60, 0}, {420, 100}),
           "게임을 종료하시겠습니까?\nQuit the game?", 28);
   AddButton(scene, "ExitGameBtn", exitPanel, {-100, -70, 0}, {170, 64}, "종료 Quit",

@@ -1,5 +1,6 @@
 #include "app/driver/GameSetup.h"
 
+#include "growth/GrowthSceneBuilder.h"
 #include "modes/ModesSceneBuilder.h"
 #include "play/PlaySceneBuilder.h"
 #include "things/ThingsSceneBuilder.h"
@@ -14,6 +15,7 @@ void InstallGame(pf::Engine& engine) {
   engine.AddSceneBuilder("Main", BuildPlayScene);
   engine.AddSceneBuilder("Main", BuildThingsScene);
   engine.AddSceneBuilder("Main", BuildModesScene);
+  engine.AddSceneBuilder("Main", BuildGrowthScene);
 }
 
 }  // namespace tb
