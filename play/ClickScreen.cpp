@@ -17,6 +17,7 @@
 #include "state/DataCtrl.h"
 #include "state/IntMath.h"
 #include "state/Things.h"
+#include "things/ThingMaxHpRewardDamageSetting.h"
 
 namespace tb {
 
@@ -459,8 +460,43 @@ void ClickScreen::ThingAnimation() {}  // Hook: thing picture and stance, lands 
 void ClickScreen::IsFever() {}  // Hook: fever check and drain, lands with fever.
 void ClickScreen::HandHpInc() {}  // Hook: hand-HP regeneration, lands with hand HP.
 void ClickScreen::UpdateHandHpText() {}  // Hook: hand-HP text, lands with hand HP.
-void ClickScreen::HpRewardSetting() {}  // Hook: selected-thing stat copy, lands with the catalogue.
-void ClickScreen::ReturnLvSetting() {}  // Hook: level back after a challenge, lands with the catalogue.
+void ClickScreen::HpRewardSetting() {
+  DataCtrl& d = *DataCtrl::dataCtrl;
+  // The gold bar is tested first; it copies no reward.
+  if (d.isGoldBar.Get() == 1) {
+    d.maxHp.Set(static_cast<float>(d.goldBarMaxHp.Get()));
+    d.damage.Set(d.goldBarDamage.Get());
+    d.ThingLv.Set(d.goldBarLv.Get());
+    d.goldBarCount.Set(d.ThingCount.Get());
+    return;
+  }
+  // Then the first flagged thing in catalogue order; with none flagged nothing is written.
+  for (int n = 1; n <= kThingCount; ++n) {
+    if (d.Is(n).Get() != 1) continue;
+    d.maxHp.Set(static_cast<float>(d.MaxHp(n).Get()));  // nearest single, ties to even
+    d.reward.Set(d.Reward(n).Get());
+    d.damage.Set(d.Damage(n).Get());
+    d.ThingLv.Set(d.Lv(n).Get());
+    d.Count(n).Set(d.ThingCount.Get());
+    return;
+  }
+}
+
+void ClickScreen::ReturnLvSetting() {
+  DataCtrl& d = *DataCtrl::dataCtrl;
+  if (d.isGoldBar.Get() == 1) {
+    d.goldBarLv.Set(d.ThingLv.Get());
+    return;
+  }
+  for (int n = 1; n <= kThingCount; ++n) {
+    if (d.Is(n).Get() != 1) continue;
+    d.Lv(n).Set(d.ThingLv.Get());
+    // The thing's stats follow its restored level, as at the scene start; a level that is not
+    // a row of its table takes the saved maximum HP as before.
+    if (!ThingMaxHpRewardDamageSetting::WriteThingStats(n)) d.MaxHp(n).Set(d.SavedMaxHpOf(n).Get());
+    return;
+  }
+}
 void ClickScreen::BrokenPartsSelect() {}  // Hook: broken-part templates, land with broken parts.
 void ClickScreen::UpdateDestroyCountUI() {}  // Hook: break-count text and icon, land with the texts.
 void ClickScreen::isPlanetChenking() {}  // Hook: planet flag, lands with the pictures.

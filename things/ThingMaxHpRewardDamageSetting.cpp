@@ -128,18 +128,22 @@ void ThingMaxHpRewardDamageSetting::UniThinsSetting() { WriteRows(14, 26); }
 void ThingMaxHpRewardDamageSetting::GodThinsSetting() { WriteRows(27, 56); }
 
 void ThingMaxHpRewardDamageSetting::WriteRows(int first, int last) {
+  for (int n = first; n <= last; ++n) WriteThingStats(n);
+}
+
+bool ThingMaxHpRewardDamageSetting::WriteThingStats(int thing) {
   DataCtrl& data = *DataCtrl::dataCtrl;
-  for (int n = first; n <= last; ++n) {
-    std::optional<ThingStats> row = Row(n, data.Lv(n).Get());
-    if (!row) continue;  // a level that is not a row leaves the thing's values as they are
-    data.MaxHp(n).Set(row->maxHp);
-    data.Reward(n).Set(row->reward);
-    data.Damage(n).Set(row->damage);
-    if (n < kFirstSavedGod) continue;
-    data.SavedMaxHpOf(n).Set(row->maxHp);
-    data.SavedRewardOf(n).Set(row->reward);
-    data.SavedDamageOf(n).Set(row->damage);
+  std::optional<ThingStats> row = Row(thing, data.Lv(thing).Get());
+  if (!row) return false;  // a level that is not a row leaves the thing's values as they are
+  data.MaxHp(thing).Set(row->maxHp);
+  data.Reward(thing).Set(row->reward);
+  data.Damage(thing).Set(row->damage);
+  if (thing >= kFirstSavedGod) {
+    data.SavedMaxHpOf(thing).Set(row->maxHp);
+    data.SavedRewardOf(thing).Set(row->reward);
+    data.SavedDamageOf(thing).Set(row->damage);
   }
+  return true;
 }
 
 }  // namespace tb

@@ -24,6 +24,11 @@ class ThingMaxHpRewardDamageSetting : public pf::Component {
   // How many levels (rows) the thing's table has.
   static int Levels(int thing);
 
+  // Writes thing `thing`'s maximum HP, reward and hand damage (and, for god things 21-30, their
+  // saved copies) from the row of its stored level; false, writing nothing, when the level is
+  // not a row. The scene start does this for every thing.
+  static bool WriteThingStats(int thing);
+
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
@@ -34,7 +39,7 @@ class ThingMaxHpRewardDamageSetting : public pf::Component {
 
  private:
   void Updata();  // the three group settings again; nothing calls it
-  void WriteRows(int first, int last);
+  static void WriteRows(int first, int last);
 };
 
 }  // namespace tb

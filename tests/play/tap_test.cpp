@@ -259,6 +259,7 @@ TEST(Tap, DamageTextReadsItsOwnTapsFlags) {
 TEST(Tap, FlyingTextsNeverCatchATap) {
   PlayWorld w;
   Ready(w);
+  w.d().chopstickMaxHp.Set(2);  // the frame step copies it into maxHp
   w.d().maxHp.Set(2);
   w.cs().HpSlider->SetMax(2);
   w.Tap();

@@ -69,7 +69,9 @@ TEST(ThingStats, EveryRowPaysTenTimesItsHpAndFitsItsKeys) {
       auto row = Setting::Row(n, l);
       ASSERT_TRUE(row);
       EXPECT_EQ(row->reward, row->maxHp * 10) << n << " " << l;
-      if (n <= 13) EXPECT_LE(row->reward, 2147483647.0) << n;  // earth keys are 32-bit
+      if (n <= 13) {
+        EXPECT_LE(row->reward, 2147483647.0) << n;  // earth keys are 32-bit
+      }
     }
 }
 
