@@ -21,6 +21,9 @@ class RemovalPayment {
 
  protected:
   // The payment itself; called at most once, through SettleNow (call that from OnDestroy).
+  // When the scene is left, roots are destroyed in creation order, so the game state's
+  // object may be gone already: reach the store through a StateKeys bound to
+  // engine().store(), not through DataCtrl::dataCtrl.
   virtual void Pay() = 0;
 
  private:
