@@ -5,11 +5,20 @@
 
 namespace tb {
 
+namespace {
+
+// Floating texts and coins react to no contact: a small collider keeps the many that overlap
+// at their anchors out of each other's way in the physics world's broad phase.
+constexpr pf::Vec2 kSmallCollider{4, 4};
+
+}  // namespace
+
 pf::BodyDef FloatingTextBody() {
   pf::BodyDef def;
   def.mass = 0.1f;
   def.linearDrag = 1;
   def.gravityScale = 0;
+  def.colliderSize = kSmallCollider;
   return def;
 }
 
@@ -18,6 +27,7 @@ pf::BodyDef FlyingCoinBody() {
   def.mass = 0.6f;
   def.linearDrag = 1;
   def.gravityScale = 1;
+  def.colliderSize = kSmallCollider;
   return def;
 }
 

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "platform/Animator.h"
+#include "platform/Physics.h"
 #include "platform/Ui.h"
 #include "play/CameraShake.h"
 #include "play/Cheat.h"
 #include "play/ClickScreen.h"
+#include "play/FloatingMotion.h"
 
 // The play screen, portrait 576 x 1024 logical pixels, origin at the centre, y up:
 //   top bar (y 512 .. 390): gold and power counters;
@@ -142,15 +144,12 @@ void BuildPlayScene(pf::Scene& scene) {
   tapArea->SetAcceptsTaps(true);
   tapArea->Add<pf::Button>()->onClick = {"ClickScreen.ScreenClick"};
 
-  // The shaken play field: the thing, its crack overlay and the anchors of flying objects.
+  // The shaken play field: the thing, its crack overlay and the anchors of its flying parts.
   pf::Object* world = Place(scene, "ShakingCamera", nullptr, {0, 0, 0});
   world->Add<CameraShake>();
   cs->ShakingCamera = world;
   cs->Thing = AddImage(Place(scene, "Thing", world, kThingPos, kThingSize), "bug");
   cs->PlanetCrack = AddImage(Place(scene, "PlanetCrack", world, kThingPos, kThingSize), "empty");
-  cs->DamageTextSpawnPos = Place(scene, "DamageTextSpawnPos", world, {0, 230, 0});
-  cs->RewardTextSpawnPos = Place(scene, "RewardTextSpawnPos", world, {0, 180, 0});
-  cs->GoldSpawnPos = Place(scene, "GoldSpawnPos", world, kThingPos);
   Place(scene, "RandomBoxPos", world, kThingPos);
   BuildBrokenPartAnchors(scene, world);
 
@@ -203,16 +202,25 @@ void BuildPlayScene(pf::Scene& scene) {
   // Templates of the flying objects (hidden; copies are made under the anchors).
   pf::Object* damageText = Place(scene, "DamageText", nullptr, {0, 0, 0}, {260, 56});
   AddText(damageText, "-1", 40, kTextColor, true);
+  damageText->Add<pf::Body>(FloatingTextBody());
   damageText->SetActive(false);
   cs->DamageText = damageText;
   pf::Object* rewardText = Place(scene, "RewardText", nullptr, {0, 0, 0}, {320, 52});
   AddText(rewardText, "+0", 36, kGoldColor, true);
+  rewardText->Add<pf::Body>(FloatingTextBody());
   rewardText->SetActive(false);
   cs->RewardText = rewardText;
-  pf::Object* coin = Place(scene, "GoldObject", nullptr, {0, 0, 0}, {40, 40});
+  pf::Object* coin = Place(scene, "GoldObject", nullptr, {0, 0, 0}, {56, 56});
   AddImage(coin, "icon_gold");
+  coin->Add<pf::Body>(FlyingCoinBody());
   coin->SetActive(false);
   cs->GoldObject = coin;
+  // Their anchors: floating texts and coins fly over the play field and the top bar (a coin
+  // lands on the gold counter), under the panels.
+  pf::Object* flying = Place(scene, "FlyingObjects", nullptr, {0, 0, 0});
+  cs->DamageTextSpawnPos = Place(scene, "DamageTextSpawnPos", flying, {0, 230, 0});
+  cs->RewardTextSpawnPos = Place(scene, "RewardTextSpawnPos", flying, {0, 180, 0});
+  cs->GoldSpawnPos = Place(scene, "GoldSpawnPos", flying, kThingPos);
 
 #if defined(TAPBREAK_DEV_CHEATS)
   BuildCheatPanel(scene);
