@@ -161,47 +161,47 @@ TEST(PlayScreenCoin, ArrivesAtTheGoldCounterAndLetsTapsThrough) {
   EXPECT_DOUBLE_EQ(w.d().gold.Get() - gold, 5);
 }
 
-// Leaving by the exit panel pays the coins in flight before the save; the full reset lets the
-// coins it removes pay nothing; another scene change pays them.
-TEST(PlayScreenCoin, ExitPaysBeforeTheSaveResetPaysNothing) {
-  {
-    PlayWorld w;
-    w.Start();
-    w.d().gold.Set(100);
-    w.d().goldBarTouchReward.Set(5);
-    w.d().goldBarMode.Set(1);
-    for (int i = 0; i < 3; ++i) w.cs().GoldSpawn();
-    w.Frame();
-    w.Sounds();
-    w.cs().ExitGame();
-    EXPECT_DOUBLE_EQ(w.d().gold.Get(), 115);
-    EXPECT_EQ(Count(w.Sounds(), "effectCoin play"), 3);
-    w.Frame(200);
-    EXPECT_DOUBLE_EQ(w.d().gold.Get(), 115);
-  }
-  {
-    PlayWorld w;
-    w.Start();
-    w.d().goldBarTouchReward.Set(5);
-    w.d().goldBarMode.Set(0);
-    for (int i = 0; i < 3; ++i) w.cs().GoldSpawn();
-    w.Frame();
-    w.Sounds();
-    w.engine().CallOperation("ClickScreen.Reset");
-    EXPECT_EQ(w.scene().name(), "Title");
-    EXPECT_FALSE(w.store().Has("gold"));
-    EXPECT_EQ(Count(w.Sounds(), "effectCoin play"), 0);
-  }
-  {
-    PlayWorld w;
-    w.Start();
-    w.d().gold.Set(100);
-    w.d().goldBarTouchReward.Set(5);
-    w.d().goldBarMode.Set(0);
-    for (int i = 0; i < 3; ++i) w.cs().GoldSpawn();
-    w.Frame();
-    w.engine().LoadScene("Title");
-    w.engine().AfterCallback();
-    EXPECT_DOUBLE_EQ(w.keys().gold.Get(), 130);
-  }
+namespace {
+
+// A started play screen with three coins in the air, `gold` 100 and the touch reward 5.
+void ThreeCoinsInFlight(PlayWorld& w, int goldBarMode) {
+  w.Start();
+  w.d().gold.Set(100);
+  w.d().goldBarTouchReward.Set(5);
+  w.d().goldBarMode.Set(goldBarMode);
+  for (int i = 0; i < 3; ++i) w.cs().GoldSpawn();
+  w.Frame();
+  w.Sounds();
+}
+
+}  // namespace
+
+// Leaving by the exit panel pays the coins in flight before the save, and not again later.
+TEST(PlayScreenCoin, ExitPaysBeforeTheSave) {
+  PlayWorld w;
+  ThreeCoinsInFlight(w, 1);
+  w.cs().ExitGame();
+  EXPECT_DOUBLE_EQ(w.d().gold.Get(), 115);
+  EXPECT_EQ(Count(w.Sounds(), "effectCoin play"), 3);
+  w.Frame(200);
+  EXPECT_DOUBLE_EQ(w.d().gold.Get(), 115);
+}
+
+// The coins that the full reset removes pay nothing and play nothing.
+TEST(PlayScreenCoin, FullResetPaysNothing) {
+  PlayWorld w;
+  ThreeCoinsInFlight(w, 0);
+  w.engine().CallOperation("ClickScreen.Reset");
+  EXPECT_EQ(w.scene().name(), "Title");
+  EXPECT_FALSE(w.store().Has("gold"));
+  EXPECT_EQ(Count(w.Sounds(), "effectCoin play"), 0);
+}
+
+// Any other scene change pays them, though the game state's object is removed first.
+TEST(PlayScreenCoin, SceneChangePays) {
+  PlayWorld w;
+  ThreeCoinsInFlight(w, 0);
+  w.engine().LoadScene("Title");
+  w.engine().AfterCallback();
+  EXPECT_DOUBLE_EQ(w.keys().gold.Get(), 130);
 }
