@@ -453,10 +453,6 @@ void ClickScreen::IsCriticalIsFever() {
 
 void ClickScreen::FeverMode() {}  // Hook: fever gauge charge, lands with fever.
 void ClickScreen::HurtStateUpdate() {}  // Hook: hurt state from the hand's HP, lands with hand HP.
-void ClickScreen::UpdateGoldText() {}  // Hook: gold text, lands with the number texts.
-void ClickScreen::UpdatePowerText() {}  // Hook: power text, lands with the number texts.
-void ClickScreen::UpdateHpText() {}  // Hook: thing-HP text, lands with the number texts.
-void ClickScreen::ThingAnimation() {}  // Hook: thing picture and stance, lands with the pictures.
 void ClickScreen::IsFever() {}  // Hook: fever check and drain, lands with fever.
 void ClickScreen::HandHpInc() {}  // Hook: hand-HP regeneration, lands with hand HP.
 void ClickScreen::UpdateHandHpText() {}  // Hook: hand-HP text, lands with hand HP.
@@ -498,8 +494,6 @@ void ClickScreen::ReturnLvSetting() {
   }
 }
 void ClickScreen::BrokenPartsSelect() {}  // Hook: broken-part templates, land with broken parts.
-void ClickScreen::UpdateDestroyCountUI() {}  // Hook: break-count text and icon, land with the texts.
-void ClickScreen::isPlanetChenking() {}  // Hook: planet flag, lands with the pictures.
 void ClickScreen::Crack() {}  // Hook: crack overlay, lands with broken parts.
 void ClickScreen::HpSliderAddInGodThingSetting() {}  // Hook: god regeneration rate, lands with it.
 void ClickScreen::RanadomBoxAppear() {}  // Hook: random-box drop, lands with the random box.
