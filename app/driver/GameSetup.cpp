@@ -1,21 +1,35 @@
 #include "app/driver/GameSetup.h"
 
+#include "growth/GrowthAssetNames.h"
 #include "growth/GrowthSceneBuilder.h"
 #include "modes/ModesSceneBuilder.h"
+#include "play/PlayAssetNames.h"
 #include "play/PlaySceneBuilder.h"
-#include "things/ThingsSceneBuilder.h"
+#include "shell/ShellAssetNames.h"
 #include "shell/ShellSceneBuilder.h"
 #include "state/StateSceneBuilder.h"
+#include "things/ThingsSceneBuilder.h"
 
 namespace tb {
 
 void InstallGame(pf::Engine& engine) {
+  AssetNames names = GameAssetNames();
+  for (const auto& sprite : names.sprites()) engine.sprites().Add(sprite);
   engine.AddSceneBuilder("Title", BuildTitleScene);
   engine.AddSceneBuilder("Main", BuildStateScene);
   engine.AddSceneBuilder("Main", BuildPlayScene);
   engine.AddSceneBuilder("Main", BuildThingsScene);
   engine.AddSceneBuilder("Main", BuildModesScene);
   engine.AddSceneBuilder("Main", BuildGrowthScene);
+}
+
+AssetNames GameAssetNames() {
+  AssetNames names;
+  AddShellAssetNames(names);
+  AddStateAssetNames(names);
+  AddPlayAssetNames(names);
+  AddGrowthAssetNames(names);
+  return names;
 }
 
 }  // namespace tb

@@ -1,13 +1,357 @@
 #include "app/window/Window.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <thread>
+
+#include "app/driver/Program.h"
+#include "app/window/MixerAudio.h"
+#include "app/window/SceneRenderer.h"
+#include "platform/Object.h"
+#include "platform/Scene.h"
+#include "platform/Ui.h"
+
+#ifndef TAPBREAK_ASSET_DIR
+#define TAPBREAK_ASSET_DIR "assets"
+#endif
 
 namespace tb {
 
-// Stand-in until the SDL front end is written.
-int RunWindow(const Options&) {
-  std::cerr << "error: the window is not built yet; use --headless\n";
-  return 2;
+namespace {
+
+// The generated pictures and sounds: $TAPBREAK_ASSETS, else the build tree's.
+std::string AssetDir() {
+  if (const char* env = std::getenv("TAPBREAK_ASSETS"); env && env[0]) return env;
+  return TAPBREAK_ASSET_DIR;
+}
+
+// The largest window of the game's aspect that fits the usable display, at most 1:1.
+SDL_Point FitWindow() {
+  SDL_Rect usable{0, 0, kLogicalWidth, kLogicalHeight};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {kLogicalWidth, kLogicalHeight};
+  double scale = std::min({1.0, usable.w * 0.95 / kLogicalWidth, (usable.h - 40) * 0.95 / kLogicalHeight});
+  scale = std::max(scale, 0.25);
+  return {static_cast<int>(kLogicalWidth * scale), static_cast<int>(kLogicalHeight * scale)};
+}
+
+void ShowFatal(const std::string& message, bool interactive) {
+  std::fprintf(stderr, "error: %s\n", message.c_str());
+  if (interactive) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "tapbreak", message.c_str(), nullptr);
+}
+
+}  // namespace
+
+struct GameWindow::Impl {
+  explicit Impl(pf::Engine& e) : engine(e), audio(e.log(), AssetDir() + "/sounds") {}
+  ~Impl() {
+    if (engine.audioBackend() == &audio) engine.SetAudioBackend(nullptr);
+    renderer.reset();
+    if (target) SDL_DestroyTexture(target);
+    if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
+    if (window) SDL_DestroyWindow(window);
+  }
+
+  // The logical screen's place in the window's drawable area (letterboxed).
+  SDL_Rect Letterbox() const {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(sdlRenderer, &ow, &oh);
+    double scale = std::min(ow / double(kLogicalWidth), oh / double(kLogicalHeight));
+    int w = std::max(1, static_cast<int>(kLogicalWidth * scale));
+    int h = std::max(1, static_cast<int>(kLogicalHeight * scale));
+    return {(ow - w) / 2, (oh - h) / 2, w, h};
+  }
+
+  // A window point (in window coordinates) in world pixels: origin at the screen's centre, y up.
+  bool ToWorld(int wx, int wy, pf::Vec2& world) const {
+    int winW = 1, winH = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(window, &winW, &winH);
+    SDL_GetRendererOutputSize(sdlRenderer, &ow, &oh);
+    double px = wx * double(ow) / std::max(1, winW), py = wy * double(oh) / std::max(1, winH);
+    SDL_Rect box = Letterbox();
+    double lx = (px - box.x) * kLogicalWidth / box.w, ly = (py - box.y) * kLogicalHeight / box.h;
+    world = {static_cast<float>(lx - kLogicalWidth / 2.0), static_cast<float>(kLogicalHeight / 2.0 - ly)};
+    return lx >= 0 && lx <= kLogicalWidth && ly >= 0 && ly <= kLogicalHeight;
+  }
+
+  pf::Object* EditedField() const {
+    pf::Scene* scene = engine.scene();
+    pf::Object* o = scene && editing ? scene->ById(editing) : nullptr;
+    return o && o->Get<pf::InputField>() && o->ActiveInHierarchy() ? o : nullptr;
+  }
+
+  void StopEditing(bool commit) {
+    if (pf::Object* field = EditedField(); field && commit) engine.PostText(field, editText);
+    editing = 0;
+    editText.clear();
+    SDL_StopTextInput();
+  }
+
+  void PointerDown(pf::Vec2 world) {
+    pf::Scene* scene = engine.scene();
+    pf::Object* hit = scene ? scene->HitTest(world) : nullptr;
+    if (editing && (!hit || hit->id() != editing)) StopEditing(true);
+    if (hit && hit->Get<pf::InputField>() && !editing) {
+      editing = hit->id();
+      editText = hit->Get<pf::InputField>()->text();
+      SDL_StartTextInput();
+    }
+    engine.PostPointerDown(world);
+    pointerDown = true;
+  }
+
+  void Key(const SDL_KeyboardEvent& k) {
+    SDL_Keycode key = k.keysym.sym;
+    if (editing) {
+      if (key == SDLK_RETURN || key == SDLK_KP_ENTER) StopEditing(true);
+      else if (key == SDLK_ESCAPE) StopEditing(false);
+      else if (key == SDLK_BACKSPACE && !editText.empty()) {
+        // Drop the last UTF-8 character.
+        std::size_t i = editText.size() - 1;
+        while (i > 0 && (static_cast<unsigned char>(editText[i]) & 0xC0) == 0x80) --i;
+        editText.erase(i);
+      }
+      return;
+    }
+    if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && !k.repeat) engine.PostBack();
+  }
+
+  bool Pump() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT:
+          closed = true;
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+          if (e.button.button == SDL_BUTTON_LEFT) {
+            pf::Vec2 w;
+            if (ToWorld(e.button.x, e.button.y, w)) PointerDown(w);
+          }
+          break;
+        case SDL_MOUSEBUTTONUP:
+          if (e.button.button == SDL_BUTTON_LEFT && pointerDown) {
+            pf::Vec2 w;
+            ToWorld(e.button.x, e.button.y, w);
+            engine.PostPointerUp(w);
+            pointerDown = false;
+          }
+          break;
+        case SDL_KEYDOWN:
+          Key(e.key);
+          break;
+        case SDL_TEXTINPUT:
+          if (editing) editText += e.text.text;
+          break;
+        default:
+          break;
+      }
+    }
+    if (editing && !EditedField()) StopEditing(false);
+    return !closed;
+  }
+
+  void Present() {
+    SDL_SetRenderTarget(sdlRenderer, target);
+    SDL_SetRenderDrawColor(sdlRenderer, 16, 18, 28, 255);
+    SDL_RenderClear(sdlRenderer);
+    renderer->SetEditing(editing, editText);
+    renderer->Draw(engine);
+    SDL_SetRenderTarget(sdlRenderer, nullptr);
+    SDL_SetRenderDrawColor(sdlRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(sdlRenderer);
+    SDL_Rect box = Letterbox();
+    SDL_RenderCopy(sdlRenderer, target, nullptr, &box);
+    SDL_RenderPresent(sdlRenderer);
+  }
+
+  bool Screenshot(const std::string& path, std::string& error) {
+    SDL_SetRenderTarget(sdlRenderer, target);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = s && SDL_RenderReadPixels(sdlRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
+    SDL_SetRenderTarget(sdlRenderer, nullptr);
+    if (ok) ok = IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) error = "cannot save the screenshot " + path + ": " + SDL_GetError();
+    if (s) SDL_FreeSurface(s);
+    return ok;
+  }
+
+  pf::Engine& engine;
+  MixerAudio audio;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* sdlRenderer = nullptr;
+  SDL_Texture* target = nullptr;
+  std::unique_ptr<SceneRenderer> renderer;
+  std::uint64_t editing = 0;  // the input field being typed into
+  std::string editText;
+  bool pointerDown = false;
+  bool closed = false;
+};
+
+GameWindow::GameWindow(pf::Engine& engine) : impl_(std::make_unique<Impl>(engine)) {}
+GameWindow::~GameWindow() = default;
+
+bool GameWindow::Open(std::string& error) {
+  Impl& m = *impl_;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_Point size = FitWindow();
+  m.window = SDL_CreateWindow("tapbreak", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                              size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!m.window) {
+    error = std::string("cannot open the window: ") + SDL_GetError();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(m.window, kLogicalWidth / 4, kLogicalHeight / 4);
+  m.sdlRenderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!m.sdlRenderer) m.sdlRenderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!m.sdlRenderer) {
+    error = std::string("cannot draw in the window: ") + SDL_GetError();
+    return false;
+  }
+  m.target = SDL_CreateTexture(m.sdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                               kLogicalWidth, kLogicalHeight);
+  if (!m.target) {
+    error = std::string("cannot draw in the window: ") + SDL_GetError();
+    return false;
+  }
+  m.renderer = std::make_unique<SceneRenderer>(m.sdlRenderer, m.engine.log(), AssetDir() + "/sprites");
+  if (!m.renderer->Open(error)) return false;
+  SDL_StopTextInput();
+  if (m.audio.Open()) m.engine.SetAudioBackend(&m.audio);
+  return true;
+}
+
+bool GameWindow::PumpEvents() { return impl_->Pump(); }
+void GameWindow::PollSound() { impl_->audio.Poll(); }
+void GameWindow::Present() { impl_->Present(); }
+
+void GameWindow::AfterFrame() {
+  PumpEvents();
+  PollSound();
+  Present();
+}
+
+std::string GameWindow::SaveScreenshot(const std::string& file) {
+  std::string error;
+  impl_->Screenshot(file, error);
+  return error;
+}
+
+namespace {
+
+struct SdlLibraries {
+  bool ok = false;
+  std::string error;
+  SdlLibraries() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      error = std::string("cannot start SDL: ") + SDL_GetError();
+      return;
+    }
+    if (TTF_Init() != 0) {
+      error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
+      return;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    ok = true;
+  }
+  ~SdlLibraries() {
+    IMG_Quit();
+    if (TTF_WasInit()) TTF_Quit();
+    SDL_Quit();
+  }
+};
+
+// Runs `frames` frames as fast as they draw, or (frames < 0) plays in real time at 60 frames
+// per second until the player closes the window or the game quits.
+void PlayLoop(pf::Engine& engine, GameWindow& window, long long frames) {
+  using Clock = std::chrono::steady_clock;
+  const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(pf::kFrameSeconds));
+  auto next = Clock::now();
+  bool paced = frames < 0;
+  for (long long n = 0; frames < 0 || n < frames; ++n) {
+    if (!window.PumpEvents()) break;
+    window.PollSound();
+    engine.Frame();
+    window.Present();
+    if (engine.app().quitRequested()) break;
+    if (!paced) continue;
+    next += period;
+    auto now = Clock::now();
+    if (now > next + 10 * period) next = now;  // fell far behind: do not race to catch up
+    std::this_thread::sleep_until(next);
+  }
+}
+
+}  // namespace
+
+int RunWindow(const Options& options) {
+  bool interactive = !options.frames && !options.script;
+  std::ifstream script;
+  if (options.script) {
+    script.open(*options.script);
+    if (!script) {
+      std::fprintf(stderr, "error: cannot read the script %s\n", options.script->c_str());
+      return Driver::kScriptError;
+    }
+  }
+  SdlLibraries sdl;
+  if (!sdl.ok) {
+    ShowFatal(sdl.error, false);
+    return Driver::kScriptError;
+  }
+  std::unique_ptr<pf::Store> store;
+  try {
+    store = OpenStore(options);
+  } catch (const std::exception& e) {
+    ShowFatal(e.what(), interactive);
+    return Driver::kScriptError;
+  }
+  auto engine = MakeGameEngine(*store, options);
+  int status = Driver::kOk;
+  {
+    GameWindow window(*engine);
+    std::string error;
+    if (!window.Open(error)) {
+      ShowFatal(error, interactive);
+      return Driver::kScriptError;
+    }
+    try {
+      if (options.script) {
+        status = Driver(*engine, std::cout, std::cerr, &window).Run(script);
+      } else {
+        engine->LoadScene(engine->HasScene("Title") ? "Title" : "Main");
+        engine->AfterCallback();
+      }
+      if (status == Driver::kOk && (options.frames || !options.script))
+        PlayLoop(*engine, window, options.frames ? *options.frames : -1);
+    } catch (const std::exception& e) {
+      ShowFatal(e.what(), interactive);
+      return Driver::kScriptError;
+    }
+    if (options.screenshot && status == Driver::kOk) {
+      std::string why = window.SaveScreenshot(*options.screenshot);
+      if (!why.empty()) {
+        std::fprintf(stderr, "error: %s\n", why.c_str());
+        status = Driver::kScriptError;
+      }
+    }
+  }
+  // Leaving saves, as the game's own quit does.
+  try {
+    store->Save();
+  } catch (const std::exception& e) {
+    ShowFatal(std::string("cannot save the game: ") + e.what(), interactive);
+    status = Driver::kScriptError;
+  }
+  return status;
 }
 
 }  // namespace tb

@@ -1,11 +1,48 @@
 #pragma once
-// The SDL window front end (built with TAPBREAK_WINDOW).
+// The SDL window front end (built with TAPBREAK_WINDOW): the game in a window. It only feeds
+// input into the engine and draws what the scene holds; the game itself knows nothing of SDL.
+#include <memory>
+#include <string>
+
 #include "app/driver/CommandLine.h"
+#include "app/driver/Driver.h"
+#include "platform/Engine.h"
 
 namespace tb {
 
 // Runs the game in a window as the options say (a script, --frames/--screenshot, or play
-// until the player leaves) and returns the exit status (0, 1 or 2 as in Driver.h).
+// until the player leaves) and returns the exit status (0, 1 or 2 as in Driver.h). An error
+// that stops the program (a damaged or locked store, no display) is printed and, for a player,
+// shown in a message box.
 int RunWindow(const Options& options);
+
+// The window around an engine; a script played in the window drives it through WindowHooks.
+class GameWindow : public WindowHooks {
+ public:
+  explicit GameWindow(pf::Engine& engine);
+  ~GameWindow() override;
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  // Opens the window (sized to fit the display, resizable, letterboxed) and the sound device;
+  // a missing sound device only logs. False with the reason when no window can be opened.
+  bool Open(std::string& error);
+  // Takes the window's pending events: pointer, back key and typed text go to the engine.
+  // False once the player has closed the window.
+  bool PumpEvents();
+  // Reports finished one-shot sounds to their sources; call between engine frames.
+  void PollSound();
+  // Draws the scene as it is now and shows it.
+  void Present();
+
+  // WindowHooks: after each frame a script runs, the window shows it; the screenshot is the
+  // last drawn picture at the logical size (576 x 1024).
+  void AfterFrame() override;
+  std::string SaveScreenshot(const std::string& file) override;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
 
 }  // namespace tb

@@ -1,0 +1,24 @@
+#pragma once
+// A text's colour tags read as runs: "<color=yellow>..</color>" and "<color=#RRGGBB>" /
+// "<color=#RRGGBBAA>" colour the text between them (tags nest); <b>, <i> and <size=N> tags are
+// dropped. A malformed or unknown tag stays as literal text.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace pf {
+
+struct TextRun {
+  std::string text;              // UTF-8, may hold '\n'
+  std::optional<Color> color;    // none: the text's own colour
+};
+
+std::vector<TextRun> ParseColorTags(std::string_view text);
+
+// A colour by its rich-text name ("yellow") or "#RGB", "#RRGGBB", "#RRGGBBAA"; none if unknown.
+std::optional<Color> ParseTagColor(std::string_view value);
+
+}  // namespace pf
