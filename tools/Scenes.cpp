@@ -86,6 +86,12 @@ void Floor(cairo_t* cr, double y, Rgb c) {
 }
 
 void Vignette(cairo_t* cr) {
+  cairo_pattern_t* low = cairo_pattern_create_linear(0, kH * 0.55, 0, kH);
+  cairo_pattern_add_color_stop_rgba(low, 0, 0, 0, 0, 0);
+  cairo_pattern_add_color_stop_rgba(low, 1, 0, 0, 0, 0.6);
+  cairo_set_source(cr, low);
+  cairo_paint(cr);
+  cairo_pattern_destroy(low);
   cairo_pattern_t* p = cairo_pattern_create_radial(kW / 2.0, kH / 2.0, kH * 0.3, kW / 2.0, kH / 2.0, kH * 0.75);
   cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0);
   cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.45);
@@ -94,13 +100,14 @@ void Vignette(cairo_t* cr) {
   cairo_pattern_destroy(p);
 }
 
-void PaintMountain(cairo_t* cr, Dice& d) {
+void PaintMountain(cairo_t* cr, Dice& d, bool platform) {
   VerticalSky(cr, Hex(0x5FA8E8), Hex(0xCDEBFF));
   Glow(cr, 440, 170, 120, Hex(0xFFF6C0), 0.9);
   for (int i = 0; i < 4; ++i) Cloud(cr, d.Range(40, 540), d.Range(90, 330), d.Range(22, 40), 0.85);
   Mountains(cr, d, 640, 260, Hex(0x8FA9C8));
   Mountains(cr, d, 720, 200, Hex(0x5E8A6A));
   Floor(cr, 800, Hex(0x6FB04A));
+  if (!platform) return;
   // A wooden practice platform.
   cairo_rectangle(cr, 60, 850, 456, 30);
   FillShaded(cr, Hex(0xA06A3A), 60, 850, 60, 880, 2);
@@ -265,7 +272,7 @@ using Painter = std::function<void(cairo_t*, Dice&)>;
 
 const std::map<std::string, Painter>& Backgrounds() {
   static const std::map<std::string, Painter> m = {
-      {"BgBasicMountain", PaintMountain},
+      {"BgBasicMountain", [](cairo_t* cr, Dice& d) { PaintMountain(cr, d, true); }},
       {"BgCrossway", PaintCrossway},
       {"BgTowercrane", PaintTowercrane},
       {"BgMoon", PaintMoon},
@@ -276,7 +283,7 @@ const std::map<std::string, Painter>& Backgrounds() {
       {"universebg02", [](cairo_t* cr, Dice& d) { PaintSpace(cr, d, Hex(0xBF2C6A), Hex(0x5A1FA1)); }},
       {"planet03zoominair", [](cairo_t* cr, Dice& d) { PaintAir(cr, d, Hex(0x4A8FD8)); }},
       {"planet04zoominair", [](cairo_t* cr, Dice& d) { PaintAir(cr, d, Hex(0xD88A4A)); }},
-      {"titleBG02", [](cairo_t* cr, Dice& d) { PaintMountain(cr, d); Vignette(cr); }},
+      {"titleBG02", [](cairo_t* cr, Dice& d) { PaintMountain(cr, d, false); Vignette(cr); }},
       {"titleBG03", [](cairo_t* cr, Dice& d) { PaintSpace(cr, d, Hex(0x7A2CBF), Hex(0x1F6FD1)); Vignette(cr); }},
       {"titleBG04", [](cairo_t* cr, Dice& d) { PaintGod(cr, d); Vignette(cr); }},
   };
@@ -793,17 +800,52 @@ cairo_surface_t* FeverLine(int variant) {
   return s;
 }
 
+// The title emblem: a fist smashing a brick in a burst, over a ribbon that the title scene
+// writes the game's name on (the Korean and English art differ in the ribbon's colour).
 cairo_surface_t* TitleArt(bool korean) {
   cairo_t* cr;
-  cairo_surface_t* s = Canvas(512, 256, cr);
-  Glow(cr, 256, 128, 240, Hex(0xFFB040), 0.35);
-  StarPath(cr, 256, 128, 150, 60, 12, 0.1);
-  SetColor(cr, Hex(0xFFE27A), 0.35);
-  cairo_fill(cr);
-  const char* text = korean ? "탭브레이크" : "TAPBREAK";
-  double size = korean ? 86 : 92;
-  CenteredText(cr, text, 256, 118, size, Hex(0xFFD23F), Hex(0x6A1A08));
-  CenteredText(cr, korean ? "손으로 부숴라!" : "BREAK IT BY HAND!", 256, 208, 34, Hex(0xFFFFFF), Hex(0x3A1A60));
+  cairo_surface_t* s = Canvas(500, 260, cr);
+  Glow(cr, 250, 100, 200, Hex(0xFFB040), 0.45);
+  StarPath(cr, 250, 95, 120, 55, 14, 0.1);
+  FillShaded(cr, Hex(0xFFD23F), 130, -20, 370, 215, 3);
+  // The brick, split.
+  for (int side : {-1, 1}) {
+    cairo_save(cr);
+    cairo_translate(cr, 250 + side * 16, 120);
+    cairo_rotate(cr, side * 0.22);
+    RoundRect(cr, side < 0 ? -92 : 4, -24, 88, 48, 6);
+    FillShaded(cr, Hex(0xC0502F), -92, -24, 92, 24, 3);
+    cairo_restore(cr);
+  }
+  // The fist coming down on it.
+  RoundRect(cr, 214, 10, 72, 70, 22);
+  FillShaded(cr, Hex(0xF2C29A), 214, 10, 286, 80, 3);
+  for (int k = 0; k < 3; ++k) {
+    SetColor(cr, Hex(0xB07850));
+    cairo_set_line_width(cr, 3);
+    cairo_move_to(cr, 232 + k * 18, 30);
+    cairo_line_to(cr, 232 + k * 18, 52);
+    cairo_stroke(cr);
+  }
+  RoundRect(cr, 222, -20, 56, 34, 8);
+  FillShaded(cr, Hex(0xF4F4F0), 222, -20, 278, 14, 3);
+  for (int k = 0; k < 4; ++k) {
+    SetColor(cr, Hex(0xFFFFFF), 0.85);
+    cairo_set_line_width(cr, 5);
+    cairo_move_to(cr, 180 + k * 46, 0);
+    cairo_line_to(cr, 196 + k * 36, 36);
+    cairo_stroke(cr);
+  }
+  // The ribbon under the name.
+  Rgb ribbon = korean ? Hex(0xB3202A) : Hex(0x2A3FB3);
+  for (double side : {-1.0, 1.0}) {
+    double tail[] = {250 + side * 205, 168, 250 + side * 250, 168, 250 + side * 230, 200, 250 + side * 250, 232, 250 + side * 205, 232};
+    PolygonPath(cr, tail, 5);
+    FillFlat(cr, Darker(ribbon, 0.3), 3);
+  }
+  RoundRect(cr, 40, 158, 420, 84, 14);
+  FillShaded(cr, ribbon, 40, 158, 40, 242, 4);
+  Gloss(cr, 40, 158, 420, 84, 0.25);
   cairo_destroy(cr);
   return s;
 }

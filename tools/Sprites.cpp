@@ -176,19 +176,22 @@ cairo_surface_t* BrokenPart(const std::string& name) {
     rest = rest.substr(0, rest.size() - 2);
   }
   int amount = 1;
-  if (rest.size() > 3 && rest.compare(rest.size() - 3, 3, "Big") == 0) {
-    amount = 2;
-    rest = rest.substr(0, rest.size() - 3);
-  }
-  if (rest.size() > 2 && AllDigits(rest.substr(rest.size() - 2))) {
-    amount = std::stoi(rest.substr(rest.size() - 2));
-    rest = rest.substr(0, rest.size() - 2);
-  }
   std::string key;
-  if (rest.rfind("GodThing", 0) == 0 && AllDigits(rest.substr(8))) key = Lower(rest);
-  else if (rest == "Marble" && amount > 1) key = "unimarble";
-  else if (auto it = BrokenStems().find(rest); it != BrokenStems().end()) key = it->second;
-  if (rest == "Marble" && name.size() == std::string("broken_Marble0101").size()) key = "unimarble";
+  if (rest.rfind("GodThing", 0) == 0 && AllDigits(rest.substr(8))) {
+    key = Lower(rest);  // god things 22 to 30 by number
+  } else {
+    if (rest.size() > 3 && rest.compare(rest.size() - 3, 3, "Big") == 0) {
+      amount = 2;
+      rest = rest.substr(0, rest.size() - 3);
+    }
+    bool stepped = rest.size() > 2 && AllDigits(rest.substr(rest.size() - 2));
+    if (stepped) {
+      amount = std::stoi(rest.substr(rest.size() - 2));
+      rest = rest.substr(0, rest.size() - 2);
+    }
+    if (rest == "Marble" && stepped) key = "unimarble";  // the earth marble has no steps
+    else if (auto it = BrokenStems().find(rest); it != BrokenStems().end()) key = it->second;
+  }
   const Figure* f = FigureByKey(key);
   if (!f) return nullptr;
   if (f->group == Group::Earth) amount = 1;
@@ -225,11 +228,13 @@ cairo_surface_t* ThingByStem(const std::string& name) {
 
 }  // namespace
 
-cairo_surface_t* DrawSprite(const std::string& name) {
+cairo_surface_t* DrawSprite(const std::string& name, bool& generic) {
+  generic = false;
   if (cairo_surface_t* s = DrawScenery(name)) return s;
   if (name.rfind("broken_", 0) == 0)
     if (cairo_surface_t* s = BrokenPart(name)) return s;
   if (cairo_surface_t* s = ThingByStem(name)) return s;
+  generic = true;
   return Badge(name);
 }
 

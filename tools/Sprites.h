@@ -8,8 +8,9 @@
 
 namespace art {
 
-// A new image surface holding the sprite; the caller destroys it.
-cairo_surface_t* DrawSprite(const std::string& name);
+// A new image surface holding the sprite; the caller destroys it. `generic` tells that the name
+// is of no known family and got the plain badge.
+cairo_surface_t* DrawSprite(const std::string& name, bool& generic);
 
 // Pieces used by the dispatcher (Scenes.cpp).
 cairo_surface_t* DrawScenery(const std::string& name);  // null when `name` is none of them

@@ -48,9 +48,12 @@ int main(int argc, char** argv) {
   fs::create_directories(sounds);
   tb::AssetNames names = tb::GameAssetNames();
   int failures = 0;
+  std::string plain;
   for (const auto& name : names.sprites()) {
     if (CopyOverride(overrides, name, {".png"}, sprites)) continue;
-    cairo_surface_t* s = art::DrawSprite(name);
+    bool generic = false;
+    cairo_surface_t* s = art::DrawSprite(name, generic);
+    if (generic) plain += " " + name;
     fs::path target = sprites / (name + ".png"), tmp = sprites / (name + ".png.tmp");
     if (cairo_surface_write_to_png(s, tmp.c_str()) != CAIRO_STATUS_SUCCESS || !Replace(tmp, target)) {
       std::fprintf(stderr, "make_assets: cannot write %s\n", target.c_str());
@@ -67,6 +70,8 @@ int main(int argc, char** argv) {
       ++failures;
     }
   }
+  if (!plain.empty())
+    std::printf("make_assets: no drawing of their own yet, a plain badge for:%s\n", plain.c_str());
   std::printf("make_assets: %zu sprites, %zu sounds in %s\n", names.sprites().size(),
               names.sounds().size(), out.c_str());
   return failures ? 1 : 0;

@@ -1,0 +1,20 @@
+# Runs PROGRAM in a window under Xvfb on a fresh data directory in WORK for 90 frames, saves a
+# screenshot and has CHECK confirm it is a 576 x 1024 picture that is not blank.
+find_program(XVFB_RUN xvfb-run)
+if(NOT XVFB_RUN)
+  message("SKIPPED: xvfb-run is not installed")
+  return()
+endif()
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/data)
+execute_process(
+  COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1100x24" ${PROGRAM} --frames 90
+          --screenshot ${WORK}/screenshot.png --data-dir ${WORK}/data
+  RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the window run exited with ${status}")
+endif()
+execute_process(COMMAND ${CHECK} ${WORK}/screenshot.png 576 1024 RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the screenshot is wrong")
+endif()
