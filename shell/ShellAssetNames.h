@@ -3,8 +3,8 @@
 
 namespace tb {
 
-// The title scene's pictures: its three backgrounds by progress and the title art in Korean
-// and English.
+// The title scene's pictures (its three backgrounds by progress and the title art in Korean
+// and English) and its two sounds.
 void AddShellAssetNames(AssetNames& names);
 
 }  // namespace tb

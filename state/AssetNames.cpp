@@ -1,6 +1,6 @@
 #include "state/AssetNames.h"
 
-#include "state/SoundClips.h"
+#include "state/AudioManager.h"
 
 namespace tb {
 
@@ -25,8 +25,8 @@ constexpr const char* kSharedSprites[] = {
 
 void AddStateAssetNames(AssetNames& names) {
   for (const char* s : kSharedSprites) names.AddSprite(s);
-  for (const auto& c : kPlaySoundClips) names.AddSound(std::string(c.clip));
-  for (const auto& c : kTitleSoundClips) names.AddSound(std::string(c.clip));
+  // Each of the play scene's audio sources plays the clip of its own name.
+  for (const auto& source : AudioManager::kSources) names.AddSound(std::string(source.name));
 }
 
 }  // namespace tb

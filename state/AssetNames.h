@@ -20,7 +20,7 @@ class AssetNames {
 };
 
 // This subsystem's names: the shared pictures every screen uses (blank, buttons, panels, coin,
-// gem, box) and the clips of the sound cues and music tracks.
+// gem, box) and the clips of the sound cues and music tracks (AudioManager::kSources).
 void AddStateAssetNames(AssetNames& names);
 
 }  // namespace tb

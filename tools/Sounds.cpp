@@ -145,15 +145,24 @@ Samples Track(const Song& song, const std::string& seed) {
 }  // namespace
 
 Samples SynthesizeSound(const std::string& name) {
+  // The play scene's sources play the clip of their own name; the title's have short names.
   static const std::map<std::string, Song> songs = {
-      {"music_idle", {100, 55, {0, 5, 7, 5, 0, 9, 5, 7}, false, 1, 0.08}},
-      {"music_fever", {160, 57, {0, 0, 5, 7, 0, 0, 10, 7}, false, 2, 0}},
-      {"music_challenge", {132, 52, {0, 8, 3, 10, 0, 8, 10, 7}, true, 2, 0}},
-      {"music_goldbar", {140, 60, {0, 4, 5, 7, 0, 4, 7, 7}, false, 0, 0.1}},
+      {"audioIdle", {100, 55, {0, 5, 7, 5, 0, 9, 5, 7}, false, 1, 0.08}},
+      {"audioFever", {160, 57, {0, 0, 5, 7, 0, 0, 10, 7}, false, 2, 0}},
+      {"audioChallange", {132, 52, {0, 8, 3, 10, 0, 8, 10, 7}, true, 2, 0}},
+      {"audioGoldBarMode", {140, 60, {0, 4, 5, 7, 0, 4, 7, 7}, false, 0, 0.1}},
       {"music_title", {112, 50, {0, 7, 9, 5, 0, 7, 5, 7}, false, 1, 0.05}},
   };
+  static const std::map<std::string, std::string> cues = {
+      {"btnClickEffect", "click"}, {"btnClick02Effect", "click02"}, {"btnOKEffect", "ok"},
+      {"btnNoEffect", "no"},       {"btnGemEffect", "gem"},         {"btnCheerEffect", "cheer"},
+      {"effectCoin", "coin"},      {"effectCoins", "coins"},        {"effectHit", "hit"},
+      {"effectBreak", "break"},
+  };
   if (auto it = songs.find(name); it != songs.end()) return Track(it->second, name);
-  if (name.rfind("music_", 0) == 0) return Track({120, 57, {0, 5, 7, 0}, false, 1, 0}, name);
+  if (name.rfind("music_", 0) == 0 || name.rfind("audio", 0) == 0)
+    return Track({120, 57, {0, 5, 7, 0}, false, 1, 0}, name);
+  if (auto it = cues.find(name); it != cues.end()) return Cue(it->second);
   return Cue(name);
 }
 

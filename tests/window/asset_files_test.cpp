@@ -7,7 +7,6 @@
 
 #include "app/driver/GameSetup.h"
 #include "platform/Engine.h"
-#include "state/SoundClips.h"
 
 namespace tb {
 namespace {
@@ -24,12 +23,6 @@ TEST(AssetFiles, EverySpriteAndSoundNameHasAFile) {
     EXPECT_TRUE(fs::is_regular_file(kAssets / "sounds" / (sound + ".wav")) ||
                 fs::is_regular_file(kAssets / "sounds" / (sound + ".ogg")))
         << sound;
-}
-
-TEST(AssetFiles, EveryAudioSourceClipIsAName) {
-  AssetNames names = GameAssetNames();
-  for (const auto& clip : kPlaySoundClips) EXPECT_TRUE(names.sounds().count(std::string(clip.clip))) << clip.clip;
-  for (const auto& clip : kTitleSoundClips) EXPECT_TRUE(names.sounds().count(std::string(clip.clip))) << clip.clip;
 }
 
 // A scene that sets a sprite outside the tables logs it; so does a source with an unnamed clip.
