@@ -10,15 +10,10 @@ Rgb Mix(Rgb a, Rgb b, double t) {
 
 void SetColor(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
-void FillShaded(cairo_t* cr, Rgb c, double x0, double y0, double x1, double y1, double outline) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
-  Rgb hi = Lighter(c, 0.3), lo = Darker(c, 0.3);
-  cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
-  cairo_pattern_add_color_stop_rgb(p, 0.55, c.r, c.g, c.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
+namespace {
+
+// Strokes the current path in a darker tone of c (when outline > 0), then clears it.
+void OutlineAndClear(cairo_t* cr, Rgb c, double outline) {
   if (outline > 0) {
     SetColor(cr, Darker(c, 0.6));
     cairo_set_line_width(cr, outline);
@@ -28,16 +23,45 @@ void FillShaded(cairo_t* cr, Rgb c, double x0, double y0, double x1, double y1, 
   cairo_new_path(cr);
 }
 
+}  // namespace
+
+void FillShaded(cairo_t* cr, Rgb c, double x0, double y0, double x1, double y1, double outline) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+  Rgb hi = Lighter(c, 0.3), lo = Darker(c, 0.3);
+  cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
+  cairo_pattern_add_color_stop_rgb(p, 0.55, c.r, c.g, c.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  OutlineAndClear(cr, c, outline);
+}
+
 void FillFlat(cairo_t* cr, Rgb c, double outline) {
   SetColor(cr, c);
   cairo_fill_preserve(cr);
-  if (outline > 0) {
-    SetColor(cr, Darker(c, 0.6));
-    cairo_set_line_width(cr, outline);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke_preserve(cr);
-  }
+  OutlineAndClear(cr, c, outline);
+}
+
+cairo_surface_t* Canvas(int width, int height, cairo_t*& cr) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cr = cairo_create(s);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_BEST);
+  return s;
+}
+
+void SplitLine(const std::string& seed, double (&xs)[kSplitPoints]) {
+  Dice cut(seed + "cut");
+  for (double& x : xs) x = cut.Range(-0.12, 0.12);
+}
+
+void ClipToHalf(cairo_t* cr, int side, const double (&xs)[kSplitPoints]) {
   cairo_new_path(cr);
+  cairo_move_to(cr, side * 1.2, -1.2);
+  for (int i = 0; i < kSplitPoints; ++i) cairo_line_to(cr, xs[i], -1.0 + i * 2.0 / (kSplitPoints - 1));
+  cairo_line_to(cr, side * 1.2, 1.2);
+  cairo_close_path(cr);
+  cairo_clip(cr);
 }
 
 void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {

@@ -18,6 +18,14 @@ inline Rgb Darker(Rgb c, double f = 0.35) { return Mix(c, {0, 0, 0}, f); }
 inline Rgb Lighter(Rgb c, double f = 0.35) { return Mix(c, {1, 1, 1}, f); }
 
 void SetColor(cairo_t* cr, Rgb c, double alpha = 1);
+// A transparent ARGB canvas with its drawing context (destroy both).
+cairo_surface_t* Canvas(int width, int height, cairo_t*& cr);
+// The jagged line a thing splits along when it breaks, from top (y -1) to bottom (y 1) of the
+// unit box: the same seed gives the same line. ClipToHalf clips to the left (side -1) or the
+// right (side 1) of it.
+inline constexpr int kSplitPoints = 9;
+void SplitLine(const std::string& seed, double (&xs)[kSplitPoints]);
+void ClipToHalf(cairo_t* cr, int side, const double (&xs)[kSplitPoints]);
 // The current path filled with a top-left-lit gradient of c over the box, then outlined.
 void FillShaded(cairo_t* cr, Rgb c, double x0, double y0, double x1, double y1,
                 double outline = 0.025);

@@ -16,12 +16,6 @@ namespace {
 
 constexpr int kW = 576, kH = 1024;
 
-cairo_surface_t* Canvas(int w, int h, cairo_t*& cr) {
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-  cr = cairo_create(s);
-  return s;
-}
-
 void VerticalSky(cairo_t* cr, Rgb top, Rgb bottom, double h = kH) {
   cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
   cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);

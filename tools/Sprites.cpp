@@ -21,13 +21,6 @@ bool AllDigits(const std::string& s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
-cairo_surface_t* Canvas(int w, int h, cairo_t*& cr) {
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-  cr = cairo_create(s);
-  cairo_set_antialias(cr, CAIRO_ANTIALIAS_BEST);
-  return s;
-}
-
 // The figure seen whole (intact) or split in two halves flying apart (broken).
 void PaintThing(cairo_t* cr, const Figure& f, int amount, bool broken, const std::string& seed) {
   Dice d(seed + (broken ? "" : ""));
@@ -40,35 +33,25 @@ void PaintThing(cairo_t* cr, const Figure& f, int amount, bool broken, const std
   DrawFigure(cr, f, amount, same);
   cairo_pattern_t* whole = cairo_pop_group(cr);
   // The impact: a pale burst behind the split.
-  StarPath(cr, 0, 0, 0.75, 0.3, 9, 0.2);
-  SetColor(cr, Hex(0xFFF4C2), 0.55);
+  Glow(cr, 0, 0, 0.7, Hex(0xFFC940), 0.8);
+  StarPath(cr, 0, 0, 0.55, 0.22, 9, 0.2);
+  SetColor(cr, Hex(0xFFE066), 0.9);
   cairo_fill(cr);
   // A jagged split line, shared by both halves.
-  double xs[9];
-  Dice cut(seed + "cut");
-  for (double& x : xs) x = cut.Range(-0.12, 0.12);
+  double xs[kSplitPoints];
+  SplitLine(seed, xs);
   for (int side : {-1, 1}) {
     cairo_save(cr);
-    cairo_translate(cr, side * 0.2, 0.06);
-    cairo_rotate(cr, side * 0.16);
-    cairo_new_path(cr);
-    cairo_move_to(cr, side * 1.2, -1.2);
-    for (int i = 0; i < 9; ++i) cairo_line_to(cr, xs[i], -1.0 + i * 0.25);
-    cairo_line_to(cr, side * 1.2, 1.2);
-    cairo_close_path(cr);
-    cairo_clip(cr);
+    cairo_translate(cr, side * 0.26, 0.08);
+    cairo_rotate(cr, side * 0.2);
+    ClipToHalf(cr, side, xs);
     cairo_set_source(cr, whole);
     cairo_paint(cr);
-    // The fresh break face.
-    SetColor(cr, Hex(0xFFFFFF), 0.7);
-    cairo_set_line_width(cr, 0.025);
-    cairo_move_to(cr, xs[0], -1.0);
-    for (int i = 1; i < 9; ++i) cairo_line_to(cr, xs[i], -1.0 + i * 0.25);
-    cairo_stroke(cr);
     cairo_restore(cr);
   }
   cairo_pattern_destroy(whole);
   // Shards.
+  Dice cut(seed + "shards");
   for (int i = 0; i < 7; ++i) {
     double x = cut.Range(-0.25, 0.25), y = cut.Range(-0.8, 0.8), r = cut.Range(0.03, 0.07);
     double tri[] = {x, y - r, x + r, y + r, x - r, y + r * 0.6};
@@ -115,15 +98,9 @@ cairo_surface_t* BrokenHalf(const Figure& f, int amount, int half, const std::st
   cairo_scale(cr, 110, 110);
   int side = half == 2 ? 1 : -1;
   cairo_translate(cr, -side * 0.5, 0);
-  double xs[9];
-  Dice cut(name + "cut");
-  for (double& x : xs) x = cut.Range(-0.12, 0.12);
-  cairo_new_path(cr);
-  cairo_move_to(cr, side * 1.2, -1.2);
-  for (int i = 0; i < 9; ++i) cairo_line_to(cr, xs[i], -1.0 + i * 0.25);
-  cairo_line_to(cr, side * 1.2, 1.2);
-  cairo_close_path(cr);
-  cairo_clip(cr);
+  double xs[kSplitPoints];
+  SplitLine(name, xs);
+  ClipToHalf(cr, side, xs);
   Dice d(name);
   DrawFigure(cr, f, amount, d);
   cairo_destroy(cr);
