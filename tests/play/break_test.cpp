@@ -211,3 +211,21 @@ TEST(Settlement, ChallengeCallByStageThingAndLevel) {
   for (const Case& c : cases)
     EXPECT_EQ(tb::StageBreakFor(c.thing, c.level), c.call) << c.thing << "/" << c.level;
 }
+
+// A fresh game: ten taps of the tap area break the wooden chopstick and pay its 100 gold on
+// top of the ten taps' gold. A tap is delivered before the frame's timers, so the tap in the
+// frame that makes the player ready again is still ignored: taps 7 frames apart all count.
+TEST(Break, TenTapsBreakTheWoodenChopstick) {
+  PlayWorld w;
+  w.Start();
+  for (int tap = 1; tap <= 10; ++tap) {
+    EXPECT_EQ(w.d().ThingCount.Get(), 0) << tap;
+    w.TapTapArea();
+    w.Frame(7);
+  }
+  EXPECT_EQ(w.d().gold.Get(), 110);
+  EXPECT_EQ(w.d().ThingCount.Get(), 1);
+  w.Frame();
+  EXPECT_EQ(w.d().chopstickCount.Get(), 1);
+  EXPECT_FLOAT_EQ(w.cs().HpSlider->value(), 0);
+}
