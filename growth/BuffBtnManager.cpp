@@ -3,6 +3,7 @@
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "play/ClickScreen.h"
+#include "state/AudioManager.h"
 #include "state/DataCtrl.h"
 #include "state/IntMath.h"
 
@@ -10,10 +11,19 @@ namespace tb {
 
 BuffBtnManager* BuffBtnManager::buffBtnManager = nullptr;
 
-void BuffBtnManager::Awake() { buffBtnManager = this; }
+void BuffBtnManager::Awake() {
+  buffBtnManager = this;
+  Expose("BuffBtnManager.BuffAutoBoxPicking", [this] { BuffAutoBoxPicking(); });
+}
 
 void BuffBtnManager::OnDestroy() {
   if (buffBtnManager == this) buffBtnManager = nullptr;
+}
+
+void BuffBtnManager::BuffAutoBoxPicking() {
+  auto& picking = DataCtrl::dataCtrl->buffAutoBoxPicking;
+  if (int now = picking.Get(); now == 0 || now == 1) picking.Set(1 - now);
+  if (AudioManager* audio = AudioManager::audioManager) audio->btnClick02EffectPlay();
 }
 
 pf::Routine BuffBtnManager::BuffPowerTimeMinus() {

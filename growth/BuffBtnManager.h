@@ -15,8 +15,12 @@ class BuffBtnManager : public pf::Component {
   bool isBuffAuto = false;   // auto breaking runs
   int buffAutoNum = 0;       // 1 once "AutoClick" has finished a pass
 
-  void Awake() override;
+  void Awake() override;  // registers the instance and the operations
   void OnDestroy() override;
+
+  // The automatic box-picking toggle: `buffAutoBoxPicking` 0 becomes 1 and 1 becomes 0 (other
+  // values stay); plays the click cue. Boxes read it once, at launch.
+  void BuffAutoBoxPicking();
 
   // One pass each; a pass restarts its routine by name and ends; a pass that begins while its
   // buff is off ends the routine.

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "growth/BuffBtnManager.h"
@@ -11,6 +13,8 @@
 #include "platform/Scene.h"
 #include "play/CameraShake.h"
 #include "play/DamageTextMove.h"
+#include "play/RandomBoxMoveManager.h"
+#include "play/RandomBoxRewards.h"
 #include "play/RemovalPayment.h"
 #include "play/RewardTextMove.h"
 #include "state/AudioManager.h"
@@ -114,6 +118,12 @@ void ClickScreen::Awake() {
       {"Gold10Spawn", &ClickScreen::Gold10Spawn},
       {"CancleGoldSpawn", &ClickScreen::CancleGoldSpawn},
       {"RanadomBoxAppear", &ClickScreen::RanadomBoxAppear},
+      {"RandomBoxKindDefine", &ClickScreen::RandomBoxKindDefine},
+      {"RandomBoxRewardPanelOn", &ClickScreen::RandomBoxRewardPanelOn},
+      {"RandomBoxAutoPicking", &ClickScreen::RandomBoxAutoPicking},
+      {"GetRandomBoxReward", &ClickScreen::GetRandomBoxReward},
+      {"ShowRewardAds", &ClickScreen::ShowRewardAds},
+      {"GetRandomBoxAdsRewardSkipped", &ClickScreen::GetRandomBoxAdsRewardSkipped},
       {"BrokenRight", &ClickScreen::BrokenRight},
       {"BrokenRight2", &ClickScreen::BrokenRight2},
       {"BrokenRight3", &ClickScreen::BrokenRight3},
@@ -449,6 +459,80 @@ void ClickScreen::IsCriticalIsFever() {
   d.isFever.Set(isFever ? 1 : 0);
 }
 
+// ---- random box ----------------------------------------------------------------------------
+
+void ClickScreen::RanadomBoxAppear() {
+  RandomBoxKindDefine();
+  int roll = engine().random().Range(1, 101);
+  if (roll > D().randomBoxProbability.Get()) return;
+  if (!RandomBox || !RandomBoxPos) return;
+  pf::Object* box = scene().Instantiate(*RandomBox, RandomBoxPos);
+  box->Add<RandomBoxMoveManager>();
+  box->SetWorldPosition(RandomBoxPos->WorldPosition());
+}
+
+void ClickScreen::RandomBoxKindDefine() {
+  if (int thing = FirstSelectedThing(); thing != 0)
+    RandomBoxKind = std::string(RandomBoxName(thing));
+  if (ThingKindText) ThingKindText->SetText(RandomBoxKind);
+}
+
+void ClickScreen::RandomBoxRewardPanelOn() {
+  GetRandomBoxReward();
+  btnClickNum = 1;
+  RandomBoxRewardPanel->SetActive(true);
+  randomBoxRewardKind = engine().random().Range(1, 15);
+  int language = D().LanguageSetting.Get();
+  bool gems = randomBoxRewardKind == 1;
+  std::optional<std::string> text =
+      gems ? RandomBoxGemText(RandomBoxMoveManager::randomBoxStaticGemReward, language)
+           : RandomBoxGoldText(RandomBoxMoveManager::randomBoxStaticGoldReward, language);
+  if (text) (gems ? GemRewardText : GoldRewardText)->SetText(*text);
+  GoldReward->SetActive(!gems);
+  GemReward->SetActive(gems);
+}
+
+void ClickScreen::RandomBoxAutoPicking() {
+  btnClickNum = 1;
+  randomBoxRewardKind = engine().random().Range(1, 20);
+}
+
+namespace {
+
+// Pays `times` x the reward of the box rolled last, by the reward kind. The gem balance is
+// clamped at the int range rather than running negative.
+void PayRandomBoxReward(int kind, int times) {
+  DataCtrl& d = D();
+  if (kind >= 2) {
+    d.gold.Set(d.gold.Get() + times * RandomBoxMoveManager::randomBoxStaticGoldReward);
+  } else if (kind == 1) {
+    std::int32_t gems = MulWrap(times, RandomBoxMoveManager::randomBoxStaticGemReward);
+    d.gem.Set(SaturateToInt32(std::int64_t{d.gem.Get()} + gems));
+  }
+}
+
+}  // namespace
+
+void ClickScreen::GetRandomBoxReward() {
+  if (btnClickNum != 1) return;
+  btnClickNum = 0;
+  PayRandomBoxReward(randomBoxRewardKind, 1);
+  RandomBoxRewardPanel->SetActive(false);
+  if (AudioManager* audio = Audio()) audio->btnGemEffectPlay();
+}
+
+void ClickScreen::ShowRewardAds() {
+  if (btnClickNum != 1) return;
+  btnClickNum = 0;
+  GetRandomBoxAdsRewardSkipped();
+  if (AudioManager* audio = Audio()) audio->btnGemEffectPlay();
+}
+
+void ClickScreen::GetRandomBoxAdsRewardSkipped() {
+  PayRandomBoxReward(randomBoxRewardKind, 3);
+  RandomBoxRewardPanel->SetActive(false);
+}
+
 // ---- operations that arrive with later parts of the game -----------------------------------
 
 void ClickScreen::FeverMode() {}  // Hook: fever gauge charge, lands with fever.
@@ -496,7 +580,6 @@ void ClickScreen::ReturnLvSetting() {
 void ClickScreen::BrokenPartsSelect() {}  // Hook: broken-part templates, land with broken parts.
 void ClickScreen::Crack() {}  // Hook: crack overlay, lands with broken parts.
 void ClickScreen::HpSliderAddInGodThingSetting() {}  // Hook: god regeneration rate, lands with it.
-void ClickScreen::RanadomBoxAppear() {}  // Hook: random-box drop, lands with the random box.
 void ClickScreen::BrokenRight() {}  // Hook: the ten broken-part spawners land with broken parts.
 void ClickScreen::BrokenRight2() {}
 void ClickScreen::BrokenRight3() {}

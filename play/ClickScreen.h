@@ -35,9 +35,9 @@ class ClickScreen : public pf::Component {
   bool isCritical = false;  // the last taken tap's critical roll
   float restoreThingHP = 0;  // god-thing regeneration rate of the selected thing
   int GoldBarModeStartBarrierNum = 0;  // 1 while the gold-bar start animation blocks taps
-  int btnClickNum = 0;                 // one-shot guard of the random-box reward panel
-  int randomBoxRewardKind = 0;
-  std::string RandomBoxKind;
+  int btnClickNum = 0;  // random-box panel's one-shot guard: 1 while a reward is pending
+  int randomBoxRewardKind = 0;  // 1 pays gems, 2 and above gold
+  std::string RandomBoxKind;    // the last box name written
   int randomParts = 0;
 
   // Scene references (set by the builder).
@@ -70,6 +70,16 @@ class ClickScreen : public pf::Component {
   pf::Object* GoldBarModeSaveLoadDateObj = nullptr;
   pf::Object* GoldObject = nullptr;  // template
   pf::Object* GoldSpawnPos = nullptr;
+  // Random box: the template (a body, a tappable collider and the label `ThingKindText`), the
+  // anchor every box is made under, and the reward panel with its gold and gem lines.
+  pf::Object* RandomBox = nullptr;
+  pf::Object* RandomBoxPos = nullptr;
+  pf::Text* ThingKindText = nullptr;
+  pf::Object* RandomBoxRewardPanel = nullptr;
+  pf::Object* GoldReward = nullptr;
+  pf::Object* GemReward = nullptr;
+  pf::Text* GoldRewardText = nullptr;
+  pf::Text* GemRewardText = nullptr;
   // The challenge component, taken at wake-up from the object tagged "challangeManager".
   ChallangeMananger* challangeManager = nullptr;
 
@@ -130,8 +140,23 @@ class ClickScreen : public pf::Component {
   void Gold10Spawn();
   void CancleGoldSpawn();
 
-  // Random box and broken parts.
+  // Random box (ClickScreen.cpp, random-box section). The settlement's drop: the label, then
+  // a roll of 1..100 against `randomBoxProbability`; on a hit a box under `RandomBoxPos`.
   void RanadomBoxAppear();
+  // The label: the box name of the first selected thing (kept when none is selected).
+  void RandomBoxKindDefine();
+  // A tapped box's panel: pays what is still pending, arms `btnClickNum`, draws the reward
+  // kind 1..14 (1: gems) and shows that line with its amount.
+  void RandomBoxRewardPanelOn();
+  // An automatically picked box: arms `btnClickNum` and draws the reward kind 1..19.
+  void RandomBoxAutoPicking();
+  // x1: once per armed reward, pays it by its kind, hides the panel, plays the gem cue.
+  void GetRandomBoxReward();
+  // x3: once per armed reward, pays it three times (GetRandomBoxAdsRewardSkipped), gem cue.
+  void ShowRewardAds();
+  void GetRandomBoxAdsRewardSkipped();
+
+  // Broken parts.
   void BrokenRight();
   void BrokenRight2();
   void BrokenRight3();

@@ -108,6 +108,57 @@ void BuildBrokenPartAnchors(pf::Scene& scene, pf::Object* world) {
   }
 }
 
+// The random box: a hidden template launched from `RandomBoxPos`, and the catcher below the
+// play area. Under the launch impulse of 5 to 6 (x 100 px) the box rises about 160 px above
+// its anchor, then sinks at about 150 px/s: some 5 s on the screen before the catcher.
+void BuildRandomBox(pf::Scene& scene, ClickScreen* cs) {
+  pf::Object* box = Place(scene, "RandomBox", nullptr, {0, 0, 0}, {88, 88});
+  AddImage(box, "randombox");
+  box->SetAcceptsTaps(true);
+  pf::BodyDef body;
+  body.mass = 1;
+  body.gravityScale = 0.3f;
+  body.linearDrag = 2;
+  box->Add<pf::Body>(body);
+  cs->ThingKindText = AddText(Place(scene, "ThingKindText", box, {0, -58, 0}, {220, 26}), "", 18,
+                              kTextColor, true);
+  box->SetActive(false);
+  cs->RandomBox = box;
+
+  pf::Object* catcher = Place(scene, "DestroyBox", nullptr, {0, -700, 0}, {2400, 300});
+  catcher->SetTag("DestroyBox");
+  pf::BodyDef catcherBody;
+  catcherBody.isStatic = true;
+  catcherBody.sensor = true;
+  catcher->Add<pf::Body>(catcherBody);
+}
+
+// The reward panel: a box over the lower play field (boxes in flight stay tappable around it),
+// with the gold line, the gem line and the x1 and x3 buttons.
+void BuildRandomBoxRewardPanel(pf::Scene& scene, ClickScreen* cs) {
+  pf::Object* panel = Place(scene, "RandomBoxRewardPanel", nullptr, {0, -150, 0}, {420, 300});
+  AddImage(panel, kFill, kPanel);
+  panel->SetAcceptsTaps(true);
+  AddImage(Place(scene, "RandomBoxOpenImage", panel, {0, 80, 0}, {110, 110}), "randombox_open");
+  pf::Object* gold = Place(scene, "GoldReward", panel, {0, -5, 0}, {380, 50});
+  AddImage(Place(scene, "GoldRewardIcon", gold, {-150, 0, 0}, {44, 44}), "coin");
+  cs->GoldRewardText =
+      AddText(Place(scene, "GoldRewardText", gold, {25, 0, 0}, {310, 46}), "", 28, kGoldColor, true);
+  pf::Object* gem = Place(scene, "GemReward", panel, {0, -5, 0}, {380, 50});
+  AddImage(Place(scene, "GemRewardIcon", gem, {-150, 0, 0}, {44, 44}), "gem");
+  cs->GemRewardText =
+      AddText(Place(scene, "GemRewardText", gem, {25, 0, 0}, {310, 46}), "", 28, kTextColor, true);
+  gem->SetActive(false);
+  AddButton(scene, "RandomBoxRewardX1Btn", panel, {-95, -95, 0}, {170, 64}, "x1",
+            "ClickScreen.GetRandomBoxReward");
+  AddButton(scene, "RandomBoxRewardX3Btn", panel, {95, -95, 0}, {170, 64}, "x3",
+            "ClickScreen.ShowRewardAds");
+  panel->SetActive(false);
+  cs->RandomBoxRewardPanel = panel;
+  cs->GoldReward = gold;
+  cs->GemReward = gem;
+}
+
 #if defined(TAPBREAK_DEV_CHEATS)
 void BuildCheatPanel(pf::Scene& scene) {
   pf::Object* panel = Place(scene, "Cheat", nullptr, {230, 120, 0});
@@ -150,7 +201,7 @@ void BuildPlayScene(pf::Scene& scene) {
   cs->ShakingCamera = world;
   cs->Thing = AddImage(Place(scene, "Thing", world, kThingPos, kThingSize), "bug");
   cs->PlanetCrack = AddImage(Place(scene, "PlanetCrack", world, kThingPos, kThingSize), "empty");
-  Place(scene, "RandomBoxPos", world, kThingPos);
+  cs->RandomBoxPos = Place(scene, "RandomBoxPos", world, kThingPos);
   BuildBrokenPartAnchors(scene, world);
 
   // The player's figure (its picture follows its animator's triggers).
@@ -221,6 +272,9 @@ void BuildPlayScene(pf::Scene& scene) {
   cs->DamageTextSpawnPos = Place(scene, "DamageTextSpawnPos", flying, {0, 230, 0});
   cs->RewardTextSpawnPos = Place(scene, "RewardTextSpawnPos", flying, {0, 180, 0});
   cs->GoldSpawnPos = Place(scene, "GoldSpawnPos", flying, kThingPos);
+
+  BuildRandomBox(scene, cs);
+  BuildRandomBoxRewardPanel(scene, cs);
 
 #if defined(TAPBREAK_DEV_CHEATS)
   BuildCheatPanel(scene);
