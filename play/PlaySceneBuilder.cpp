@@ -141,11 +141,11 @@ void BuildRandomBoxRewardPanel(pf::Scene& scene, ClickScreen* cs) {
   panel->SetAcceptsTaps(true);
   AddImage(Place(scene, "RandomBoxOpenImage", panel, {0, 80, 0}, {110, 110}), "randombox_open");
   pf::Object* gold = Place(scene, "GoldReward", panel, {0, -5, 0}, {380, 50});
-  AddImage(Place(scene, "GoldRewardIcon", gold, {-150, 0, 0}, {44, 44}), "coin");
+  AddImage(Place(scene, "GoldRewardIcon", gold, {-150, 0, 0}, {44, 44}), "icon_gold");
   cs->GoldRewardText =
       AddText(Place(scene, "GoldRewardText", gold, {25, 0, 0}, {310, 46}), "", 28, kGoldColor, true);
   pf::Object* gem = Place(scene, "GemReward", panel, {0, -5, 0}, {380, 50});
-  AddImage(Place(scene, "GemRewardIcon", gem, {-150, 0, 0}, {44, 44}), "gem");
+  AddImage(Place(scene, "GemRewardIcon", gem, {-150, 0, 0}, {44, 44}), "icon_gem");
   cs->GemRewardText =
       AddText(Place(scene, "GemRewardText", gem, {25, 0, 0}, {310, 46}), "", 28, kTextColor, true);
   gem->SetActive(false);
