@@ -102,6 +102,15 @@ void ExpectPurse(PlayWorld& w, Purse expected) {
   EXPECT_EQ(w.d().gem.Get(), expected.gem);
 }
 
+// A chopstick box's reward: 100 to 9,990 gold or 2 gems, by a kind from 1 to `kinds`.
+void ExpectChopstickReward(const Reward& r, int kinds) {
+  EXPECT_GE(r.kind, 1);
+  EXPECT_LE(r.kind, kinds);
+  EXPECT_GE(r.gold, 100);
+  EXPECT_LE(r.gold, 9990);
+  EXPECT_EQ(r.gem, 2);
+}
+
 bool PanelShown(PlayWorld& w) { return w.cs().RandomBoxRewardPanel->activeSelf(); }
 
 }  // namespace
@@ -290,11 +299,7 @@ TEST(RandomBoxPick, AutomaticPickByTheFlagAtLaunch) {
     std::vector<std::string> sounds = w.Sounds();
     if (c.picked) {
       Reward r = Pending(w);
-      EXPECT_GE(r.kind, 1);
-      EXPECT_LE(r.kind, 19);
-      EXPECT_GE(r.gold, 100);
-      EXPECT_LE(r.gold, 9990);
-      EXPECT_EQ(r.gem, 2);
+      ExpectChopstickReward(r, 19);
       ExpectPurse(w, Paid(before, r));
       EXPECT_EQ(w.cs().btnClickNum, 0);
       EXPECT_EQ(sounds, std::vector<std::string>{"btnGemEffect play"});  // no click cue
@@ -352,11 +357,7 @@ TEST(RandomBoxPick, TapOpensThePanelAndNoAutomaticPickFollows) {
   EXPECT_TRUE(PanelShown(w));
   EXPECT_EQ(w.cs().btnClickNum, 1);
   Reward r = Pending(w);
-  EXPECT_GE(r.kind, 1);
-  EXPECT_LE(r.kind, 14);
-  EXPECT_GE(r.gold, 100);
-  EXPECT_LE(r.gold, 9990);
-  EXPECT_EQ(r.gem, 2);
+  ExpectChopstickReward(r, 14);
   EXPECT_TRUE(w.Played(w.Sounds(), "btnClick02Effect play"));
   ExpectPurse(w, before);  // nothing paid until a button is pressed
   w.Frame(180);
@@ -477,22 +478,30 @@ TEST(RandomBoxPanel, TextsInBothLanguages) {
   }
 }
 
+// A started play screen, its draws shifted by `round` for other kinds and amounts, with the
+// reward of a tapped chopstick box pending on the open panel.
+Reward TapAChopstickBox(PlayWorld& w, int round) {
+  Ready(w);
+  for (int i = 0; i < round; ++i) w.engine().random().NextU64();
+  Select(w, kChopstick);
+  pf::Object* box = Drop(w);
+  w.Frame(30);
+  Click(w, box);
+  EXPECT_TRUE(PanelShown(w));
+  EXPECT_EQ(w.cs().btnClickNum, 1);
+  Reward pending = Pending(w);
+  ExpectChopstickReward(pending, 14);
+  return pending;
+}
+
 // Mended: the second tap pays the first panel's reward at the first box's own amounts before
 // it rolls the second box; the second box's reward is paid once, at its own amounts.
 TEST(RandomBoxMends, SecondTapPaysThePendingRewardAtItsOwnAmounts) {
   for (int round = 0; round < 8; ++round) {
     SCOPED_TRACE(round);
     PlayWorld w;
-    Ready(w);
-    for (int i = 0; i < round; ++i) w.engine().random().NextU64();  // other kinds and amounts
-    Select(w, kChopstick);
-    pf::Object* first = Drop(w);
-    w.Frame(30);
+    Reward a = TapAChopstickBox(w, round);
     Purse start = PurseOf(w);
-    Click(w, first);
-    Reward a = Pending(w);
-    ASSERT_TRUE(PanelShown(w));
-    ASSERT_LE(a.gold, 9990);
 
     Select(w, kDiamond);
     pf::Object* second = Drop(w);
@@ -521,16 +530,8 @@ TEST(RandomBoxMends, AutomaticPickKeepsThePendingPanelReward) {
   for (int round = 0; round < 8; ++round) {
     SCOPED_TRACE(round);
     PlayWorld w;
-    Ready(w);
-    for (int i = 0; i < round; ++i) w.engine().random().NextU64();
-    w.scene().physics().SetGravity({0, 0});
-    Select(w, kChopstick);
-    pf::Object* tapped = Drop(w);
-    w.Frame(30);
+    Reward a = TapAChopstickBox(w, round);
     Purse start = PurseOf(w);
-    Click(w, tapped);
-    Reward a = Pending(w);
-    ASSERT_TRUE(PanelShown(w));
 
     w.d().buffAutoBoxPicking.Set(1);
     Select(w, kDiamond);
