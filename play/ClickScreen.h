@@ -133,6 +133,10 @@ class ClickScreen : public pf::Component {
   // Called by the challenge when it ends.
   void ReturnLvSetting();
 
+  // Gives the three shaken objects (`ShakingCamera`, `BGImage`, `PlayerAni`) a shake of that
+  // strength (also the skill break's hit).
+  void ShakeAll(float strength);
+
   // Gold-bar mode (ClickScreenGoldBar.cpp).
   void GoldBarModeOn();
   void GoldBarHpInc();
@@ -176,8 +180,6 @@ class ClickScreen : public pf::Component {
   void Break();
   // Whether one of the four planet things is selected (their selection flags, not `isPlanet`).
   bool PlanetThingSelected() const;
-  // Gives the three shaken objects a shake of that strength.
-  void ShakeAll(float strength);
   // A shown copy of `source` under `anchor`, at the anchor's position.
   pf::Object* SpawnAt(const pf::Object* source, pf::Object* anchor);
   pf::Routine FeverLine();

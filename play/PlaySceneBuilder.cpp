@@ -9,6 +9,7 @@
 #include "play/Cheat.h"
 #include "play/ClickScreen.h"
 #include "play/FloatingMotion.h"
+#include "play/SkillBreak.h"
 
 // The play screen, portrait 576 x 1024 logical pixels, origin at the centre, y up:
 //   top bar (y 512 .. 390): gold and power counters;
@@ -34,6 +35,11 @@ const pf::Color kButton{0.22f, 0.42f, 0.85f, 1};
 
 // Solid fills are images without a sprite: the colour alone is drawn.
 constexpr const char* kFill = "";
+
+// Jitter radius of the shaken objects: a tenth of a 100-pixel unit. The backgrounds reach
+// this far past the screen's edges, so a shaking view never shows beyond them.
+constexpr float kShakeRadius = 10;
+constexpr float kShakeMargin = 2 * kShakeRadius;
 
 pf::Object* Place(pf::Scene& scene, const std::string& name, pf::Object* parent, pf::Vec3 at,
                   pf::Vec2 size = {0, 0}) {
@@ -159,6 +165,39 @@ void BuildRandomBoxRewardPanel(pf::Scene& scene, ClickScreen* cs) {
   cs->GemReward = gem;
 }
 
+pf::Object* AddShake(pf::Object* o) {
+  o->Add<CameraShake>()->shakeAmount = kShakeRadius;
+  return o;
+}
+
+// The skill break: its gauge above the player's figure, its text over the thing and the
+// speed button beside the hand-HP gauge; the tap area's press and release reach it.
+void BuildSkillBreak(pf::Scene& scene, ClickScreen* cs, pf::Object* tapArea) {
+  auto* skill = Place(scene, "SkillBreak", nullptr, {0, 0, 0})->Add<SkillBreak>();
+  auto* events = tapArea->Add<pf::PointerEvents>();
+  events->onDown = {"SkillBreak.PointerDown"};
+  events->onUp = {"SkillBreak.PointerUp"};
+  skill->HandHpSlider = cs->HandHpSlider;
+
+  pf::Object* bar = Place(scene, "SkillSiderBar", nullptr, {0, -112, 0});
+  pf::Object* slider = Place(scene, "SkillSlider", bar, {0, 0, 0}, {420, 26});
+  skill->SkillSlider = slider->Add<pf::Slider>();
+  skill->SkillSlider->SetMax(10);
+  skill->SkillSlider->SetMin(1);
+  skill->SillSliderFillImage =
+      AddImage(Place(scene, "SillSliderFillImage", slider, {0, 0, 0}), "empty");
+  skill->SkillSiderBar = bar;
+
+  pf::Object* textObj = Place(scene, "SkillDamageTextObj", nullptr, {0, 150, 0}, {420, 70});
+  skill->SkillDamageText = AddText(Place(scene, "SkillDamageText", textObj, {0, 0, 0}, {420, 70}),
+                                   "", 48, kTextColor, true);
+  skill->SkillDamageTextObj = textObj;
+
+  AddButton(scene, "SkillSpeedBtn", nullptr, {-218, -362, 0}, {116, 40}, "보통",
+            "SkillBreak.SkillSpeedChange");
+  scene.Find("SkillSpeedBtnText")->Get<pf::Text>()->SetFontSize(20);
+}
+
 #if defined(TAPBREAK_DEV_CHEATS)
 void BuildCheatPanel(pf::Scene& scene) {
   pf::Object* panel = Place(scene, "Cheat", nullptr, {230, 120, 0});
@@ -181,11 +220,11 @@ void BuildPlayScene(pf::Scene& scene) {
   auto* cs = root->Add<ClickScreen>();
 
   // Backgrounds.
-  pf::Object* bg = Place(scene, "BGImage", nullptr, {0, 0, 0}, {kWidth, kHeight});
+  const pf::Vec2 bgSize{kWidth + 2 * kShakeMargin, kHeight + 2 * kShakeMargin};
+  pf::Object* bg = Place(scene, "BGImage", nullptr, {0, 0, 0}, bgSize);
   AddImage(bg, "BgBasicMountain");
-  bg->Add<CameraShake>();
-  cs->BGImage = bg;
-  pf::Object* challengeBg = Place(scene, "ChallangeBGImage", nullptr, {0, 0, 0}, {kWidth, kHeight});
+  cs->BGImage = AddShake(bg);
+  pf::Object* challengeBg = Place(scene, "ChallangeBGImage", nullptr, {0, 0, 0}, bgSize);
   AddImage(challengeBg, "BgChallange02");
   challengeBg->SetActive(false);
   cs->ChallangeBGImage = challengeBg;
@@ -195,10 +234,13 @@ void BuildPlayScene(pf::Scene& scene) {
   tapArea->SetAcceptsTaps(true);
   tapArea->Add<pf::Button>()->onClick = {"ClickScreen.ScreenClick"};
 
-  // The shaken play field: the thing, its crack overlay and the anchors of its flying parts.
-  pf::Object* world = Place(scene, "ShakingCamera", nullptr, {0, 0, 0});
-  world->Add<CameraShake>();
-  cs->ShakingCamera = world;
+  // The camera: the window offsets the whole view by its position, so its shake moves it all.
+  pf::Object* camera = Place(scene, "ShakingCamera", nullptr, {0, 0, 0});
+  camera->SetTag("MainCamera");
+  cs->ShakingCamera = AddShake(camera);
+
+  // The play field: the thing, its crack overlay and the anchors of its flying parts.
+  pf::Object* world = Place(scene, "PlayField", nullptr, {0, 0, 0});
   cs->Thing = AddImage(Place(scene, "Thing", world, kThingPos, kThingSize), "bug");
   cs->PlanetCrack = AddImage(Place(scene, "PlanetCrack", world, kThingPos, kThingSize), "empty");
   cs->RandomBoxPos = Place(scene, "RandomBoxPos", world, kThingPos);
@@ -207,7 +249,7 @@ void BuildPlayScene(pf::Scene& scene) {
   // The player's figure (its picture follows its animator's triggers).
   pf::Object* player = Place(scene, "PlayerAni", nullptr, {0, -250, 0}, {240, 240});
   cs->PlayerAni = player->Add<pf::Animator>();
-  player->Add<CameraShake>();
+  AddShake(player);
 
   // Top bar: gold and power.
   pf::Object* top = Place(scene, "TopBar", nullptr, {0, 451, 0}, {kWidth, 122});
@@ -249,6 +291,8 @@ void BuildPlayScene(pf::Scene& scene) {
   pf::Object* line = Place(scene, "FeverEffectLine", nullptr, {0, 0, 0}, {kWidth, kHeight});
   cs->FeverEffectLine = AddImage(line, "fever01");
   line->SetActive(false);
+
+  BuildSkillBreak(scene, cs, tapArea);
 
   // Templates of the flying objects (hidden; copies are made under the anchors).
   pf::Object* damageText = Place(scene, "DamageText", nullptr, {0, 0, 0}, {260, 56});
