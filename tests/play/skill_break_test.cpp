@@ -20,8 +20,8 @@ namespace {
 
 constexpr int kHoldFrames = 18;  // 0.3 s at 60 frames per second
 
-// A play screen with the skill bought at level 2, on a thing too big to break, the hand at
-// 90 of 90 HP and taps that cost the hand nothing.
+// A play screen with the skill bought at level 2, on a chopstick too big to break that costs
+// the hand nothing per tap, the hand at 90 of 90 HP.
 struct SkillWorld {
   PlayWorld w;
 
@@ -32,11 +32,12 @@ struct SkillWorld {
     w.keys().isChallange.Set(challenge);
     w.keys().maxHandHp.Set(90);
     w.keys().handHp.Set(90);
-    w.keys().damage.Set(0);
     w.Start();
+    w.d().MaxHp(1).Set(1e30);  // the frame step copies the selected thing's stats
+    w.d().Damage(1).Set(0);
     w.d().maxHp.Set(1e30f);
-    w.cs().HpSlider->SetMax(1e30f);
     w.d().damage.Set(0);
+    w.cs().HpSlider->SetMax(1e30f);
     w.Sounds();
   }
 
@@ -111,15 +112,21 @@ TEST(SkillBreak, SceneStartHidesTheGaugeAndClearsTheCombo) {
 
 TEST(SkillBreak, HoldChargesAfterThreeTenthsOfASecond) {
   struct Case {
-    int isPlanet, goldBarMode;
+    bool planet;  // a planet thing selected: `isPlanet` 1
+    int goldBarMode;
     const char* stance;
   };
-  for (const Case& c : {Case{0, 0, "SkillIdle_t"}, Case{1, 0, "SkillMoonIdle_t"},
-                        Case{1, 1, "SkillIdle_t"}}) {
+  for (const Case& c : {Case{false, 0, "SkillIdle_t"}, Case{true, 0, "SkillMoonIdle_t"},
+                        Case{true, 1, "SkillIdle_t"}}) {
     SCOPED_TRACE(c.stance);
     SkillWorld s;
-    s.w.d().isPlanet.Set(c.isPlanet);
+    if (c.planet) {
+      s.w.d().Is(1).Set(0);
+      s.w.d().Is(23).Set(1);  // UniThing10
+    }
     s.w.d().goldBarMode.Set(c.goldBarMode);
+    s.w.Frame();
+    ASSERT_EQ(s.w.d().isPlanet.Get(), c.planet ? 1 : 0);
     s.Press();
     s.w.Frame(kHoldFrames - 1);
     EXPECT_FALSE(s.skill().isSkillTime);
@@ -279,7 +286,7 @@ TEST(SkillBreak, ShortPressLeavesNoTrace) {
   EXPECT_EQ(s.combo(), 0);
 }
 
-TEST(SkillBreak, RefusedPressCharges_nothingButItsReleaseEndsTheCombo) {
+TEST(SkillBreak, RefusedPressChargesNothingButItsReleaseEndsTheCombo) {
   struct Case {
     const char* what;
     int purchased;
@@ -431,12 +438,15 @@ TEST(SkillBreak, SpeedChange) {
     EXPECT_EQ(s.w.d().SkillSpeed.Get(), c.after);
     std::vector<std::string> sounds = s.w.Sounds();
     EXPECT_EQ(sounds.size(), *c.sound ? 1u : 0u);
-    if (*c.sound) EXPECT_TRUE(s.w.Played(sounds, c.sound));
+    if (*c.sound) {
+      EXPECT_TRUE(s.w.Played(sounds, c.sound));
+    }
     pf::Object* box = tb::ChallangeMananger::challangeManager->Message;
     EXPECT_EQ(box->ActiveInHierarchy(), c.message);
-    if (c.message)
+    if (c.message) {
       EXPECT_EQ(box->GetInChildren<pf::Text>()->text(),
                 "Speed \u200B\u200Bchange is not available during Challenging");
+    }
   }
 }
 
@@ -491,10 +501,8 @@ TEST(SkillBreak, SkillTextPopsAndHides) {
   EXPECT_EQ(text.localScale().x, 1.5f);
   s.w.Frame(3);
   EXPECT_EQ(text.localScale().x, 1.0f);
-  s.w.Frame(20);
-  s.HoldFor(10);  // 0.9 s after the first release when it charges again
-  s.w.Frame(20);
-  s.Release();
+  s.HoldFor(10);
+  s.Release();  // 0.55 s after the first
   EXPECT_EQ(text.localScale().x, 1.5f);
   s.w.Frame(58);
   EXPECT_TRUE(s.textShown());
