@@ -1,4 +1,5 @@
-// The play scene's frame step while the player taps 10 times a second, and the scene start.
+// The play scene's frame step while the player taps 10 times a second or holds skill breaks,
+// and the scene start.
 #include <benchmark/benchmark.h>
 
 #include "app/driver/GameSetup.h"
@@ -20,10 +21,13 @@ struct PlayBench {
     engine.LoadScene("Main");
     engine.AfterCallback();
   }
-  void Tap() {
+  pf::Vec2 TapArea() {
     pf::Vec3 p = engine.scene()->Find("TapArea")->WorldPosition();
-    engine.PostPointerDown({p.x, p.y});
-    engine.PostPointerUp({p.x, p.y});
+    return {p.x, p.y};
+  }
+  void Tap() {
+    engine.PostPointerDown(TapArea());
+    engine.PostPointerUp(TapArea());
   }
 };
 
@@ -43,6 +47,26 @@ void BM_PlayFrameTenTapsPerSecond(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PlayFrameTenTapsPerSecond);
+
+// One frame of the play scene while the player holds skill breaks at normal speed, each
+// released in the green zone 47 frames after its press: the gauge rises in 29 of every 50
+// frames, and each release shakes the three shaken objects and powers a tap.
+void BM_PlayFrameSkillBreakHolds(benchmark::State& state) {
+  PlayBench b;
+  tb::StateKeys keys(b.store);
+  keys.isSkillPurchased.Set(1);
+  keys.skillLv.Set(1);
+  b.Load();
+  b.engine.Frame();
+  long frame = 0;
+  for (auto _ : state) {
+    long step = frame++ % 50;
+    if (step == 0) b.engine.PostPointerDown(b.TapArea());
+    if (step == 47) b.engine.PostPointerUp(b.TapArea());
+    b.engine.Frame();
+  }
+}
+BENCHMARK(BM_PlayFrameSkillBreakHolds);
 
 // Build of the scene "Main" to the end of its first frame (wake-ups, scene start, first step).
 void BM_PlaySceneStart(benchmark::State& state) {
