@@ -21,7 +21,7 @@ namespace {
 constexpr int kHoldFrames = 18;  // 0.3 s at 60 frames per second
 
 // A play screen with the skill bought at level 2, on a chopstick too big to break that costs
-// the hand nothing per tap, the hand at 90 of 90 HP.
+// the hand nothing per tap, the hand at 90 of 90 HP and regaining none.
 struct SkillWorld {
   PlayWorld w;
 
@@ -32,6 +32,7 @@ struct SkillWorld {
     w.keys().isChallange.Set(challenge);
     w.keys().maxHandHp.Set(90);
     w.keys().handHp.Set(90);
+    w.keys().handHpRestore.Set(0);
     w.Start();
     w.d().MaxHp(1).Set(1e30);  // the frame step copies the selected thing's stats
     w.d().Damage(1).Set(0);
