@@ -257,7 +257,8 @@ void BuildPlayScene(pf::Scene& scene) {
   pf::Object* goldIcon = Place(scene, "GoldIcon", top, {-230, 24, 0}, {48, 48});
   AddImage(goldIcon, "icon_gold");
   goldIcon->SetTag("GoldDestiPos");
-  cs->goldText = AddText(Place(scene, "goldText", top, {20, 24, 0}, {420, 52}), "0", 42,
+  // Wide enough for a Korean amount of four unit groups on one line.
+  cs->goldText = AddText(Place(scene, "goldText", top, {40, 24, 0}, {488, 52}), "0", 28,
                          kGoldColor, true);
   cs->powerText = AddText(Place(scene, "powerText", top, {20, -30, 0}, {420, 40}), "1", 28);
 
