@@ -260,6 +260,7 @@ void BuildPlayScene(pf::Scene& scene) {
   // Wide enough for a Korean amount of four unit groups on one line.
   cs->goldText = AddText(Place(scene, "goldText", top, {40, 24, 0}, {488, 52}), "0", 28,
                          kGoldColor, true);
+  AddImage(Place(scene, "PowerIcon", top, {-230, -30, 0}, {36, 36}), "icon_power");
   cs->powerText = AddText(Place(scene, "powerText", top, {20, -30, 0}, {420, 40}), "1", 28);
 
   // Selected thing, break count and the gold-bar gauge.
