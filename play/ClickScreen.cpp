@@ -90,6 +90,7 @@ void ClickScreen::Awake() {
       {"DamageHp", &ClickScreen::DamageHp},
       {"HandHpDec", &ClickScreen::HandHpDec},
       {"PlayerIdle", &ClickScreen::PlayerIdle},
+      {"HealingHand", &ClickScreen::HealingHand},
       {"Broken", &ClickScreen::Broken},
       {"HpSliderIdle", &ClickScreen::HpSliderIdle},
       {"ChallangeDestroyNumPlus", &ClickScreen::ChallangeDestroyNumPlus},
@@ -535,11 +536,6 @@ void ClickScreen::GetRandomBoxAdsRewardSkipped() {
 
 // ---- operations that arrive with later parts of the game -----------------------------------
 
-void ClickScreen::FeverMode() {}  // Hook: fever gauge charge, lands with fever.
-void ClickScreen::HurtStateUpdate() {}  // Hook: hurt state from the hand's HP, lands with hand HP.
-void ClickScreen::IsFever() {}  // Hook: fever check and drain, lands with fever.
-void ClickScreen::HandHpInc() {}  // Hook: hand-HP regeneration, lands with hand HP.
-void ClickScreen::UpdateHandHpText() {}  // Hook: hand-HP text, lands with hand HP.
 void ClickScreen::HpRewardSetting() {
   DataCtrl& d = *DataCtrl::dataCtrl;
   // The gold bar is tested first; it copies no reward.
@@ -577,9 +573,9 @@ void ClickScreen::ReturnLvSetting() {
     return;
   }
 }
+
 void ClickScreen::BrokenPartsSelect() {}  // Hook: broken-part templates, land with broken parts.
 void ClickScreen::Crack() {}  // Hook: crack overlay, lands with broken parts.
-void ClickScreen::HpSliderAddInGodThingSetting() {}  // Hook: god regeneration rate, lands with it.
 void ClickScreen::BrokenRight() {}  // Hook: the ten broken-part spawners land with broken parts.
 void ClickScreen::BrokenRight2() {}
 void ClickScreen::BrokenRight3() {}
@@ -590,8 +586,5 @@ void ClickScreen::BrokenLeft2() {}
 void ClickScreen::BrokenLeft3() {}
 void ClickScreen::BrokenLeft4() {}
 void ClickScreen::BrokenLeft5() {}
-
-pf::Routine ClickScreen::FeverLine() { co_return; }  // Hook: effect-line flicker, lands with fever.
-pf::Routine ClickScreen::HpSliderAddInGodThing() { co_return; }  // Hook: god regeneration.
 
 }  // namespace tb

@@ -104,6 +104,7 @@ class ClickScreen : public pf::Component {
   void DamageHp();
   void HandHpDec();
   void PlayerIdle();  // timer "PlayerIdle": ready again
+  void HealingHand();  // timer "HealingHand", 3 s after a knock-out: the hand is hurt, not out
 
   // The break and the settlement.
   void Broken();

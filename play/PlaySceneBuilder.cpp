@@ -8,7 +8,9 @@
 #include "play/CameraShake.h"
 #include "play/Cheat.h"
 #include "play/ClickScreen.h"
+#include "play/FeverMusic.h"
 #include "play/FloatingMotion.h"
+#include "play/HandHurtIcon.h"
 #include "play/SkillBreak.h"
 
 // The play screen, portrait 576 x 1024 logical pixels, origin at the centre, y up:
@@ -287,11 +289,14 @@ void BuildPlayScene(pf::Scene& scene) {
   pf::Object* hand = Place(scene, "HandHpSlider", nullptr, {-140, -410, 0}, {260, 28});
   cs->HandHpSlider = AddSlider(hand, 100, {0.3f, 0.8f, 0.35f, 1});
   cs->HandHpText = AddText(Place(scene, "HandHpText", hand, {0, 0, 0}, {260, 28}), "", 18);
+  pf::Object* handIcon = Place(scene, "HandHurtIcon", nullptr, {-250, -372, 0}, {44, 44});
+  handIcon->Add<HandHurtIcon>()->icon = AddImage(handIcon, HandHurtIcon::kSprites[0]);
   pf::Object* fever = Place(scene, "FeverSlider", nullptr, {140, -410, 0}, {260, 28});
   cs->FeverSlider = AddSlider(fever, 100, {0.68f, 0.37f, 1, 1});
   AddText(Place(scene, "FeverLabel", fever, {0, 0, 0}, {260, 28}), "FEVER", 18, kTextColor, true);
   pf::Object* line = Place(scene, "FeverEffectLine", nullptr, {0, 0, 0}, {kWidth, kHeight});
   cs->FeverEffectLine = AddImage(line, "fever01");
+  line->Add<FeverMusic>()->PlayerAni = cs->PlayerAni;  // on and off with fever
   line->SetActive(false);
 
   BuildSkillBreak(scene, cs, tapArea);

@@ -38,11 +38,14 @@ TEST(PlayStart, RestoresTheGaugesClampedToTheirRanges) {
     float hand, fever, bar;  // the gauges afterwards
     double goldAfter;        // a bar restored full is settled by the first frame step
   };
+  // The first frame step also regains one frame of hand HP (1 HP/s) below the maximum and,
+  // from a full fever gauge, starts fever and drains it once.
+  constexpr float kRegain = 1.0f / 60;
   const Case cases[] = {
-      {120, 80, 30, 10, 4, 80, 30, 4, 0},                     // in range
-      {120, 150, 250, 10, 50, 120, 100, 0, 100},              // above the maximum
-      {120, -5, -1, 10, -3, 0, 0, 0, 0},                      // below the minimum
-      {100, 100, 0, 1e6f, 123456.78, 100, 0, 123456.78f, 0},  // thingHp narrowed to float
+      {120, 80, 30, 10, 4, 80 + kRegain, 30, 4, 0},                 // in range
+      {120, 150, 250, 10, 50, 120, 99.7f, 0, 100},                  // above the maximum
+      {120, -5, -1, 10, -3, kRegain, 0, 0, 0},                      // below the minimum
+      {100, 100, 0, 1e6f, 123456.78, 100, 0, 123456.78f, 0},        // thingHp narrowed to float
   };
   for (const Case& c : cases) {
     PlayWorld w;

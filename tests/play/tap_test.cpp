@@ -36,7 +36,7 @@ TEST(Tap, GatesLeaveNoTrace) {
   };
   const Case cases[] = {
       {"ready", 0, false, 1, 0, true, 0},
-      {"badly hurt still taps", 2, false, 1, 0, true, 2},
+      {"badly hurt still taps (and is worked out again)", 2, false, 1, 0, true, 0},
       {"knocked out", 3, false, 1, 0, false, 3},
       {"knocked out in fever wakes", 3, true, 1, 0, true, 2},
       {"outside the hurt states", 4, true, 1, 0, false, 4},
