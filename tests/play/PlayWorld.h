@@ -40,6 +40,13 @@ class PlayWorld {
     Load();
     Frame();
   }
+  // Starts the scene for taps on a thing too big to break, with the sound log emptied.
+  void StartUnbreakable() {
+    Start();
+    d().maxHp.Set(1e30f);
+    cs().HpSlider->SetMax(1e30f);
+    Sounds();
+  }
   void Frame(int n = 1) {
     for (int i = 0; i < n; ++i) engine_.Frame();
   }

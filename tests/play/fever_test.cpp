@@ -16,12 +16,9 @@ namespace {
 // A play screen ready for taps on a thing too big to break, with no critical hits and no
 // hand cost.
 void Ready(PlayWorld& w) {
-  w.Start();
-  w.d().maxHp.Set(1e30f);
-  w.cs().HpSlider->SetMax(1e30f);
+  w.StartUnbreakable();
   w.d().criticalPercentage.Set(-1);
   w.d().damage.Set(0);
-  w.Sounds();
 }
 
 // A taken tap, then the frames until the player is ready again.

@@ -13,9 +13,7 @@ namespace {
 
 // A play screen ready for taps on a thing too big to break, with no critical hits.
 void Ready(PlayWorld& w) {
-  w.Start();
-  w.d().maxHp.Set(1e30f);
-  w.cs().HpSlider->SetMax(1e30f);
+  w.StartUnbreakable();
   w.d().criticalPercentage.Set(-1);
 }
 

@@ -15,12 +15,7 @@ using tbtest::PlayWorld;
 namespace {
 
 // A play screen ready for taps on a thing too big to break.
-void Ready(PlayWorld& w) {
-  w.Start();
-  w.d().maxHp.Set(1e30f);
-  w.cs().HpSlider->SetMax(1e30f);
-  w.Sounds();
-}
+void Ready(PlayWorld& w) { w.StartUnbreakable(); }
 
 }  // namespace
 
