@@ -40,9 +40,11 @@ class PlayWorld {
     Load();
     Frame();
   }
-  // Starts the scene for taps on a thing too big to break, with the sound log emptied.
+  // Starts the scene for taps on a thing too big to break (the chopstick, whose maximum HP the
+  // frame step copies), with the sound log emptied.
   void StartUnbreakable() {
     Start();
+    d().MaxHp(1).Set(1e30);
     d().maxHp.Set(1e30f);
     cs().HpSlider->SetMax(1e30f);
     Sounds();

@@ -18,6 +18,7 @@ namespace {
 void Ready(PlayWorld& w) {
   w.StartUnbreakable();
   w.d().criticalPercentage.Set(-1);
+  w.d().Damage(1).Set(0);  // the chopstick's hand damage, copied by every frame step
   w.d().damage.Set(0);
 }
 
@@ -99,7 +100,7 @@ TEST(Fever, DoublesTheDamageAndCostsTheHandNothing) {
   Ready(w);
   w.d().power.Set(3);
   w.d().glovesBuff.Set(2);
-  w.d().damage.Set(7);
+  w.d().Damage(1).Set(7);
   w.Frame();
   float hand = w.cs().HandHpSlider->value();
   TapAndWait(w);
