@@ -23,7 +23,8 @@ bool PlanetThingSelected(DataCtrl& d) {
 void FeverMusic::OnEnable() {
   DataCtrl* d = DataCtrl::dataCtrl;
   if (!d) return;
-  if (PlayerAni) PlayerAni->SetTrigger(PlanetThingSelected(*d) ? "FeverIdleMoonOn_t" : "FeverIdleOn_t");
+  bool planet = PlanetThingSelected(*d);
+  if (PlayerAni) PlayerAni->SetTrigger(planet ? "FeverIdleMoonOn_t" : "FeverIdleOn_t");
   AudioManager* audio = AudioManager::audioManager;
   if (!audio || d->isBGM.Get() != 1) return;
   int goldBarMode = d->goldBarMode.Get();
@@ -42,7 +43,8 @@ void FeverMusic::OnEnable() {
 void FeverMusic::OnDisable() {
   DataCtrl* d = DataCtrl::dataCtrl;
   if (!d) return;
-  if (PlayerAni) PlayerAni->SetTrigger(PlanetThingSelected(*d) ? "FeverIdleMoonOff_t" : "FeverIdleOff_t");
+  bool planet = PlanetThingSelected(*d);
+  if (PlayerAni) PlayerAni->SetTrigger(planet ? "FeverIdleMoonOff_t" : "FeverIdleOff_t");
   AudioManager* audio = AudioManager::audioManager;
   if (!audio || d->isBGM.Get() != 1) return;
   audio->AudioFeverStop();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "play/HandHurtIcon.h"
 #include "play/PlayerPoses.h"
 #include "play/ThingPictures.h"
 
@@ -59,6 +60,7 @@ void AddPlayAssetNames(AssetNames& names) {
   names.AddSprite("btn_icon_expand");
   names.AddSprite("btn_icon_reduce");
   for (const auto& pose : PlayerPoseSprites()) names.AddSprite(pose);
+  for (const char* hand : HandHurtIcon::kSprites) names.AddSprite(hand);
 }
 
 }  // namespace tb

@@ -4,7 +4,7 @@
 namespace tb {
 
 // The play screen's pictures: the thing pictures and selected-thing icons (ThingPictures.h),
-// the crack overlays, the broken-part halves, the fever line, the zoom
+// the crack overlays, the broken-part halves, the fever line, the hand's hurt pictures, the zoom
 // button's icons and the player's poses.
 void AddPlayAssetNames(AssetNames& names);
 

@@ -671,6 +671,41 @@ void GenericFigure(cairo_t* cr, const char* key) {
   }
 }
 
+// The hand beside the hand-HP gauge: a fist on a badge whose colour runs from healthy green to
+// knocked-out grey; hurt hands carry plasters, a knocked-out one a bandage and dizzy stars.
+cairo_surface_t* HandIcon(const std::string& name) {
+  int state = name == "hand_hurt" ? 1 : name == "hand_badlyhurt" ? 2 : name == "hand_knockedout" ? 3 : 0;
+  const Rgb badge[] = {Hex(0x3CC46A), Hex(0xF2C14E), Hex(0xF28A1E), Hex(0x6A6F7A)};
+  Rgb skin = state == 3 ? Hex(0xC9A48A) : Hex(0xF2C29A);
+  return IconBadge(badge[state], [state, skin](cairo_t* cr) {
+    RoundRect(cr, -0.7, -0.55, 1.4, 1.1, 0.35);
+    FillShaded(cr, skin, -0.7, -0.55, 0.7, 0.55, 0.05);
+    SetColor(cr, Darker(skin, 0.4));
+    cairo_set_line_width(cr, 0.07);
+    for (int k = 1; k < 4; ++k) {
+      cairo_move_to(cr, -0.7 + k * 0.35, -0.55);
+      cairo_line_to(cr, -0.7 + k * 0.35, -0.15);
+    }
+    cairo_stroke(cr);
+    for (int k = 0; k < (state == 3 ? 0 : state); ++k) {
+      cairo_save(cr);
+      cairo_translate(cr, -0.3 + k * 0.6, 0.2);
+      cairo_rotate(cr, k ? -0.6 : 0.6);
+      RoundRect(cr, -0.3, -0.1, 0.6, 0.2, 0.06);
+      FillFlat(cr, Hex(0xFFF0DC), 0.03);
+      cairo_restore(cr);
+    }
+    if (state == 3) {
+      RoundRect(cr, -0.78, -0.12, 1.56, 0.32, 0.05);
+      FillFlat(cr, Hex(0xFFFFFF), 0.03);
+      for (int k = 0; k < 3; ++k) {
+        StarPath(cr, -0.6 + k * 0.6, -0.95 + (k % 2) * 0.15, 0.22, 0.09, 5);
+        FillFlat(cr, Hex(0xFFE066), 0.02);
+      }
+    }
+  });
+}
+
 const std::map<std::string, std::function<cairo_surface_t*()>>& Interface() {
   static const std::map<std::string, std::function<cairo_surface_t*()>> m = {
       {"ui_button", [] { return Button(Hex(0x3A8EF0)); }},
@@ -863,6 +898,7 @@ cairo_surface_t* DrawScenery(const std::string& name) {
   if (name == "fever01" || name == "fever02") return FeverLine(name == "fever01" ? 1 : 2);
   if (name == "TitleKor" || name == "TitleEng") return TitleArt(name == "TitleKor");
   if (name.rfind("player_", 0) == 0) return Player(name);
+  if (name.rfind("hand_", 0) == 0) return HandIcon(name);
   if (auto it = Backgrounds().find(name); it != Backgrounds().end()) {
     cairo_t* cr;
     cairo_surface_t* s = Canvas(kW, kH, cr);
