@@ -29,6 +29,8 @@ class SceneRenderer {
   bool Open(std::string& error);  // fonts
   // Draws the engine's scene onto the current render target (which is the logical screen).
   void Draw(pf::Engine& engine);
+  // A digest of everything Draw would show now: equal digests draw the same picture.
+  std::uint64_t Signature(pf::Engine& engine);
   // The field being edited: drawn with the typed text and a caret instead of its own text.
   void SetEditing(std::uint64_t objectId, const std::string& typed) {
     editingId_ = objectId;
@@ -38,24 +40,62 @@ class SceneRenderer {
 
  private:
   struct Sprite {
-    SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;
+    SDL_Texture* texture = nullptr;  // the kept part only (crop); null for a missing or blank picture
+    int width = 0, height = 0;       // the whole picture's pixels
+    bool opaque = false;
+    SDL_Rect crop{0, 0, 0, 0};       // the part of the picture that shows
   };
+  // Where the kept part of a sprite lands in a rectangle: its source pixels and its place
+  // relative to the rectangle's centre.
+  struct Placed {
+    bool ok = false;
+    SDL_Rect src{};        // in the whole picture's pixels
+    SDL_FPoint offset{};   // top-left, from the rectangle's centre
+    SDL_FPoint size{};
+  };
+  Placed Place(const Sprite& sp, const SDL_FRect& dst, SDL_RendererFlip flip, float fill) const;
+  // A sprite in a rectangle, turned by angle degrees (clockwise on screen) about its centre,
+  // tinted by colour, cut to fill from the left.
+  void DrawSprite(const Sprite& sp, const SDL_FRect& dst, double angle, SDL_RendererFlip flip,
+                  pf::Color color, float fill);
   const Sprite& GetSprite(const std::string& name);
   void DrawObject(pf::Engine& engine, pf::Object& o, pf::Vec2 camera);
-  void DrawTexture(SDL_Texture* tex, int texW, int texH, const SDL_FRect& dst, double angle,
-                   SDL_RendererFlip flip, pf::Color color, float fill);
+
+  // A placed sprite turned and flipped, drawn once and kept (software renderer only); `at` is
+  // its top-left from the rectangle's centre.
+  SDL_Texture* Turned(const Sprite& sp, const Placed& p, double angle, SDL_RendererFlip flip,
+                      SDL_FPoint& at);
+  struct TurnKey {
+    SDL_Texture* texture;
+    int srcW, w, h, ox, oy, bucket, flip;
+    bool operator==(const TurnKey&) const = default;
+  };
+  struct TurnKeyHash {
+    std::size_t operator()(const TurnKey& k) const {
+      std::size_t h = std::hash<const void*>()(k.texture);
+      for (int v : {k.srcW, k.w, k.h, k.ox, k.oy, k.bucket, k.flip}) h = h * 1000003u ^ static_cast<std::size_t>(v);
+      return h;
+    }
+  };
+  struct TurnedPicture {
+    SDL_Texture* texture;
+    std::uint64_t lastUsed;
+    SDL_FPoint offset;
+  };
 
   SDL_Renderer* renderer_;
   pf::Log& log_;
   std::string spriteDir_;
-  SDL_Texture* white_ = nullptr;
+  Sprite white_;  // a plain white picture for solid fills
   TextCache texts_;
   std::unordered_map<std::string, Sprite> sprites_;
   std::unordered_map<std::uint64_t, PlayerPose> poses_;
   std::uint64_t editingId_ = 0;
   std::string editText_;
   const pf::Scene* lastScene_ = nullptr;
+  bool turned_ = false;  // keep turned pictures
+  std::unordered_map<TurnKey, TurnedPicture, TurnKeyHash> turnedCache_;
+  std::uint64_t frame_ = 0;
 };
 
 }  // namespace tb

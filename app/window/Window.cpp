@@ -43,6 +43,19 @@ SDL_Point FitWindow() {
   return {static_cast<int>(kLogicalWidth * scale), static_cast<int>(kLogicalHeight * scale)};
 }
 
+// Whether the renderer is OpenGL drawn by a software rasteriser (Mesa's llvmpipe or softpipe).
+bool SoftwareGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto glGetString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = glGetString ? glGetString(0x1F01 /* GL_RENDERER */) : nullptr;
+  if (!name) return false;
+  std::string r = reinterpret_cast<const char*>(name);
+  return r.find("llvmpipe") != std::string::npos || r.find("softpipe") != std::string::npos ||
+         r.find("Software Rasterizer") != std::string::npos;
+}
+
 void ShowFatal(const std::string& message, bool interactive) {
   std::fprintf(stderr, "error: %s\n", message.c_str());
   if (interactive) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "tapbreak", message.c_str(), nullptr);
@@ -60,24 +73,9 @@ struct GameWindow::Impl {
     if (window) SDL_DestroyWindow(window);
   }
 
-  // The logical screen's place in the window's drawable area (letterboxed).
-  SDL_Rect Letterbox() const {
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(sdlRenderer, &ow, &oh);
-    double scale = std::min(ow / double(kLogicalWidth), oh / double(kLogicalHeight));
-    int w = std::max(1, static_cast<int>(kLogicalWidth * scale));
-    int h = std::max(1, static_cast<int>(kLogicalHeight * scale));
-    return {(ow - w) / 2, (oh - h) / 2, w, h};
-  }
-
-  // A window point (in window coordinates) in world pixels: origin at the screen's centre, y up.
-  bool ToWorld(int wx, int wy, pf::Vec2& world) const {
-    int winW = 1, winH = 1, ow = 1, oh = 1;
-    SDL_GetWindowSize(window, &winW, &winH);
-    SDL_GetRendererOutputSize(sdlRenderer, &ow, &oh);
-    double px = wx * double(ow) / std::max(1, winW), py = wy * double(oh) / std::max(1, winH);
-    SDL_Rect box = Letterbox();
-    double lx = (px - box.x) * kLogicalWidth / box.w, ly = (py - box.y) * kLogicalHeight / box.h;
+  // A point in logical pixels (SDL converts window points with the logical size) in world
+  // pixels: origin at the screen's centre, y up. False outside the letterbox.
+  static bool ToWorld(int lx, int ly, pf::Vec2& world) {
     world = {static_cast<float>(lx - kLogicalWidth / 2.0), static_cast<float>(kLogicalHeight / 2.0 - ly)};
     return lx >= 0 && lx <= kLogicalWidth && ly >= 0 && ly <= kLogicalHeight;
   }
@@ -131,6 +129,9 @@ struct GameWindow::Impl {
         case SDL_QUIT:
           closed = true;
           break;
+        case SDL_WINDOWEVENT:
+          redraw = true;  // exposed, resized, shown: the last picture may be gone
+          break;
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.button == SDL_BUTTON_LEFT) {
             pf::Vec2 w;
@@ -159,28 +160,35 @@ struct GameWindow::Impl {
     return !closed;
   }
 
-  void Present() {
-    SDL_SetRenderTarget(sdlRenderer, target);
+  // Draws the scene on the current target at the logical size.
+  void DrawScene() {
     SDL_SetRenderDrawColor(sdlRenderer, 16, 18, 28, 255);
     SDL_RenderClear(sdlRenderer);
     renderer->SetEditing(editing, editText);
     renderer->Draw(engine);
-    SDL_SetRenderTarget(sdlRenderer, nullptr);
-    SDL_SetRenderDrawColor(sdlRenderer, 0, 0, 0, 255);
-    SDL_RenderClear(sdlRenderer);
-    SDL_Rect box = Letterbox();
-    SDL_RenderCopy(sdlRenderer, target, nullptr, &box);
+  }
+
+  // Draws the scene into the window, letterboxed, unless it shows exactly what it showed.
+  void Present() {
+    std::uint64_t signature = renderer->Signature(engine) ^ (editing ? 0x9e3779b97f4a7c15ull * (1 + (SDL_GetTicks() / 500) % 2) : 0);
+    if (!redraw && signature == shown) return;
+    shown = signature;
+    redraw = false;
+    DrawScene();
     SDL_RenderPresent(sdlRenderer);
   }
 
+  // Draws the scene anew into a picture of the logical size and saves it.
   bool Screenshot(const std::string& path, std::string& error) {
     SDL_SetRenderTarget(sdlRenderer, target);
+    DrawScene();
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     bool ok = s && SDL_RenderReadPixels(sdlRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
     SDL_SetRenderTarget(sdlRenderer, nullptr);
     if (ok) ok = IMG_SavePNG(s, path.c_str()) == 0;
     if (!ok) error = "cannot save the screenshot " + path + ": " + SDL_GetError();
     if (s) SDL_FreeSurface(s);
+    redraw = true;
     return ok;
   }
 
@@ -194,6 +202,8 @@ struct GameWindow::Impl {
   std::string editText;
   bool pointerDown = false;
   bool closed = false;
+  bool redraw = true;        // the window must be drawn whatever the scene shows
+  std::uint64_t shown = 0;   // the signature of the picture on show
 };
 
 GameWindow::GameWindow(pf::Engine& engine) : impl_(std::make_unique<Impl>(engine)) {}
@@ -210,12 +220,24 @@ bool GameWindow::Open(std::string& error) {
     return false;
   }
   SDL_SetWindowMinimumSize(m.window, kLogicalWidth / 4, kLogicalHeight / 4);
-  m.sdlRenderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  m.sdlRenderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_TARGETTEXTURE);
+  if (m.sdlRenderer && SoftwareGl(m.sdlRenderer) && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+    // OpenGL emulated on the processor (no graphics card, or Xvfb) costs several times what
+    // SDL's own software renderer does for these flat pictures.
+    SDL_DestroyRenderer(m.sdlRenderer);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    m.sdlRenderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
   if (!m.sdlRenderer) m.sdlRenderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
   if (!m.sdlRenderer) {
     error = std::string("cannot draw in the window: ") + SDL_GetError();
     return false;
   }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(m.sdlRenderer, &info) == 0)
+    m.engine.log().Write(std::string("drawing with SDL's ") + info.name + " renderer");
+  // SDL letterboxes the logical screen in the window and gives pointer events in its pixels.
+  SDL_RenderSetLogicalSize(m.sdlRenderer, kLogicalWidth, kLogicalHeight);
   m.target = SDL_CreateTexture(m.sdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                kLogicalWidth, kLogicalHeight);
   if (!m.target) {
@@ -245,29 +267,26 @@ std::string GameWindow::SaveScreenshot(const std::string& file) {
   return error;
 }
 
-namespace {
+SdlSession::SdlSession() {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("cannot start SDL: ") + SDL_GetError();
+    return;
+  }
+  if (TTF_Init() != 0) {
+    error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
+    return;
+  }
+  IMG_Init(IMG_INIT_PNG);
+  ok = true;
+}
 
-struct SdlLibraries {
-  bool ok = false;
-  std::string error;
-  SdlLibraries() {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-      error = std::string("cannot start SDL: ") + SDL_GetError();
-      return;
-    }
-    if (TTF_Init() != 0) {
-      error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
-      return;
-    }
-    IMG_Init(IMG_INIT_PNG);
-    ok = true;
-  }
-  ~SdlLibraries() {
-    IMG_Quit();
-    if (TTF_WasInit()) TTF_Quit();
-    SDL_Quit();
-  }
-};
+SdlSession::~SdlSession() {
+  IMG_Quit();
+  if (TTF_WasInit()) TTF_Quit();
+  SDL_Quit();
+}
+
+namespace {
 
 // Runs `frames` frames as fast as they draw, or (frames < 0) plays in real time at 60 frames
 // per second until the player closes the window or the game quits.
@@ -302,7 +321,7 @@ int RunWindow(const Options& options) {
       return Driver::kScriptError;
     }
   }
-  SdlLibraries sdl;
+  SdlSession sdl;
   if (!sdl.ok) {
     ShowFatal(sdl.error, false);
     return Driver::kScriptError;

@@ -16,6 +16,16 @@ namespace tb {
 // shown in a message box.
 int RunWindow(const Options& options);
 
+// SDL, SDL_ttf and SDL_image for as long as the object lives.
+struct SdlSession {
+  SdlSession();
+  ~SdlSession();
+  SdlSession(const SdlSession&) = delete;
+  SdlSession& operator=(const SdlSession&) = delete;
+  bool ok = false;
+  std::string error;  // why not, when !ok
+};
+
 // The window around an engine; a script played in the window drives it through WindowHooks.
 class GameWindow : public WindowHooks {
  public:
