@@ -289,7 +289,7 @@ void BuildPlayScene(pf::Scene& scene) {
   pf::Object* hand = Place(scene, "HandHpSlider", nullptr, {-140, -410, 0}, {260, 28});
   cs->HandHpSlider = AddSlider(hand, 100, {0.3f, 0.8f, 0.35f, 1});
   cs->HandHpText = AddText(Place(scene, "HandHpText", hand, {0, 0, 0}, {260, 28}), "", 18);
-  pf::Object* handIcon = Place(scene, "HandHurtIcon", nullptr, {-250, -372, 0}, {44, 44});
+  pf::Object* handIcon = Place(scene, "HandHurtIcon", nullptr, {-258, -410, 0}, {46, 46});
   handIcon->Add<HandHurtIcon>()->icon = AddImage(handIcon, HandHurtIcon::kSprites[0]);
   pf::Object* fever = Place(scene, "FeverSlider", nullptr, {140, -410, 0}, {260, 28});
   cs->FeverSlider = AddSlider(fever, 100, {0.68f, 0.37f, 1, 1});
