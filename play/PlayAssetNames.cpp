@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "play/BrokenPartTables.h"
 #include "play/HandHurtIcon.h"
 #include "play/PlayerPoses.h"
 #include "play/ThingPictures.h"
@@ -10,41 +11,12 @@ namespace tb {
 
 namespace {
 
-std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
 void AddCracks(AssetNames& n) {
-  for (int p = 2; p <= 20; p += 2) n.AddSprite("zoomin" + Two(p));
-  for (int p = 10; p <= 90; p += 10) n.AddSprite("zoomout" + std::to_string(p));
-  for (int p = 0; p <= 90; p += 10) n.AddSprite("blackhallcrack" + std::to_string(p));
+  for (const std::string& name : CrackSpriteNames()) n.AddSprite(name);
 }
 
 void AddBrokenParts(AssetNames& n) {
-  auto pair = [&](const std::string& stem) {
-    n.AddSprite(BrokenPartSprite(stem + "01"));
-    n.AddSprite(BrokenPartSprite(stem + "02"));
-  };
-  pair("GoldBar");
-  pair("GoldBarUni");
-  for (const char* s : {"Chopstick", "Tile", "Titanium", "Chromsteel"}) n.AddSprite(BrokenPartSprite(s));
-  for (const char* s : {"Lumber", "Bamboo", "Brick", "Marble", "Granite", "Steel", "Alloy",
-                        "Diamond", "Enemitanium"})
-    pair(s);
-  for (const char* s : {"BegaStone", "AlienSkull", "ColorStone", "Dragon", "Weapon",
-                        "DragonBall", "Marble", "Monoris", "Plimvato", "AstroidZoomout",
-                        "PlanetZoomin", "PlanetZoomout", "SunZoomin", "SunZoomout"})
-    for (int lv = 1; lv <= 4; ++lv) pair(s + Two(lv));
-  pair("AstroidZoomin01");
-  for (const char* s : {"DorvikShose", "PelmarHat", "RuskadTeeth", "FalwickTongue",
-                        "TesmonGlove", "WirrelGo", "TesmonShaver", "BrentaGlasses",
-                        "HolvanShose", "ChickenWing"}) {
-    pair(s);
-    pair(std::string(s) + "Big");
-  }
-  for (const char* s : {"DionysusCup", "CupidsArrow", "HermesShoes", "AquariusJar",
-                        "HerculesBow", "HadesHelm", "AthenasShield", "PoseidonTrident",
-                        "ThorsHammer", "LightningofZeus"})
-    pair(s);
-  for (int g = 22; g <= 30; ++g) pair("GodThing" + std::to_string(g));
+  for (const BrokenPartTemplate& t : BrokenPartTemplateList()) n.AddSprite(BrokenPartSprite(t.name));
 }
 
 }  // namespace
