@@ -11,6 +11,9 @@
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
+#include "play/BrokenMoveLeft.h"
+#include "play/BrokenMoveRight.h"
+#include "play/BrokenPartTables.h"
 #include "play/CameraShake.h"
 #include "play/DamageTextMove.h"
 #include "play/RandomBoxMoveManager.h"
@@ -534,6 +537,135 @@ void ClickScreen::GetRandomBoxAdsRewardSkipped() {
   RandomBoxRewardPanel->SetActive(false);
 }
 
+// ---- broken parts and the crack overlay ----------------------------------------------------
+
+namespace {
+
+constexpr int kUniThing11 = 24;
+constexpr int kUniThing12 = 25;
+
+// The selected thing for the broken parts: the gold bar first, then catalogue order; -1 none.
+int SelectedThingWithGoldBar() {
+  if (D().isGoldBar.Get() == 1) return kGoldBar;
+  int thing = FirstSelectedThing();
+  return thing == 0 ? -1 : thing;
+}
+
+using Anchor = pf::Object* ClickScreen::*;
+struct SpawnerAnchors {
+  Anchor outside;
+  Anchor challenge;
+};
+constexpr std::array<SpawnerAnchors, 5> kRightAnchors{{
+    {&ClickScreen::BrokenPosRight, &ClickScreen::ChallangeBrokenPosRight},
+    {&ClickScreen::BrokenPosRight2, &ClickScreen::ChallangeBrokenPosRight2},
+    {&ClickScreen::BrokenPosRight3, &ClickScreen::ChallangeBrokenPosRight3},
+    {&ClickScreen::BrokenPosRight4, &ClickScreen::ChallangeBrokenPosRight4},
+    {&ClickScreen::BrokenPosRight5, &ClickScreen::ChallangeBrokenPosRight5},
+}};
+constexpr std::array<SpawnerAnchors, 5> kLeftAnchors{{
+    {&ClickScreen::BrokenPosLeft, &ClickScreen::ChallangeBrokenPosLeft},
+    {&ClickScreen::BrokenPosLeft2, &ClickScreen::ChallangeBrokenPosLeft2},
+    {&ClickScreen::BrokenPosLeft3, &ClickScreen::ChallangeBrokenPosLeft3},
+    {&ClickScreen::BrokenPosLeft4, &ClickScreen::ChallangeBrokenPosLeft4},
+    {&ClickScreen::BrokenPosLeft5, &ClickScreen::ChallangeBrokenPosLeft5},
+}};
+
+}  // namespace
+
+void ClickScreen::BrokenPartsSelect() {
+  DataCtrl& d = D();
+  const int thing = SelectedThingWithGoldBar();
+  const int level = thing >= 0 ? d.Lv(thing).Get() : 0;
+  auto pair = BrokenPairFor(thing, level, d.BgLv.Get(), d.zoomOut.Get());
+  if (!pair) return;  // kept: the previous pair stays in use
+  auto find = [this](const std::string& name) -> pf::Object* {
+    auto it = BrokenPartTemplates.find(name);
+    if (it != BrokenPartTemplates.end()) return it->second;
+    engine().log().Write("no broken-part template " + name);
+    return nullptr;
+  };
+  BrokenParts01 = find(pair->first);
+  BrokenParts02 = find(pair->second);
+}
+
+void ClickScreen::BrokenRight() { SpawnBrokenPart(true, 1); }
+void ClickScreen::BrokenRight2() { SpawnBrokenPart(true, 2); }
+void ClickScreen::BrokenRight3() { SpawnBrokenPart(true, 3); }
+void ClickScreen::BrokenRight4() { SpawnBrokenPart(true, 4); }
+void ClickScreen::BrokenRight5() { SpawnBrokenPart(true, 5); }
+void ClickScreen::BrokenLeft() { SpawnBrokenPart(false, 1); }
+void ClickScreen::BrokenLeft2() { SpawnBrokenPart(false, 2); }
+void ClickScreen::BrokenLeft3() { SpawnBrokenPart(false, 3); }
+void ClickScreen::BrokenLeft4() { SpawnBrokenPart(false, 4); }
+void ClickScreen::BrokenLeft5() { SpawnBrokenPart(false, 5); }
+
+void ClickScreen::SpawnBrokenPart(bool right, int n) {
+  DataCtrl& d = D();
+  randomParts = engine().random().Range(1, 3);
+  BrokenParts = randomParts == 2 ? BrokenParts02 : BrokenParts01;
+  const int bg = d.BgLv.Get();
+  if (d.isDiamond.Get() == 1 || (n == 1 && (bg == 2 || bg == 3)))
+    BrokenParts = right ? BrokenParts02 : BrokenParts01;
+  const int option = d.isBrokenPartsRemain.Get();
+  if ((option != 1 && option != 2) || !BrokenParts) return;
+
+  const int planet = d.isPlanet.Get();
+  const bool planetRule = n == 1 && d.isGoldBar.Get() != 1 && planet != 0;
+  pf::Object* anchor = nullptr;
+  if (planetRule) {
+    if (planet == 1) anchor = PlanetBrokenPos(right);
+  } else {
+    const SpawnerAnchors& a = (right ? kRightAnchors : kLeftAnchors)[static_cast<std::size_t>(n - 1)];
+    const int challenge = d.isChallange.Get();
+    if (challenge == 0) anchor = this->*a.outside;
+    else if (challenge == 1) anchor = this->*a.challenge;
+  }
+  pf::Object* part = anchor ? SpawnAt(BrokenParts, anchor)
+                            : scene().Instantiate(*BrokenParts, BrokenParts->parent());
+  if (right) part->Add<BrokenMoveRight>();
+  else part->Add<BrokenMoveLeft>();
+  // A whole number of degrees, 0 down to -359 on the right, 0 up to 359 on the left.
+  if (anchor && !planetRule)
+    part->SetLocalRotation(static_cast<float>(engine().random().Range(0, right ? -360 : 360)));
+}
+
+pf::Object* ClickScreen::PlanetBrokenPos(bool right) const {
+  DataCtrl& d = D();
+  const int challenge = d.isChallange.Get();
+  if (challenge != 0 && challenge != 1) return nullptr;
+  const bool in = challenge == 1;
+  const int view = d.zoomOut.Get();
+  if (view == 1) {
+    if (right) return in ? PlanetChallangeBrokenPosRight : PlanetBrokenPosRight;
+    return in ? PlanetChallangeBrokenPosLeft : PlanetBrokenPosLeft;
+  }
+  if (view != 0) return nullptr;
+  if (IsSelected(kUniThing11)) {
+    if (d.UniThing11Lv.Get() == 4) return right ? EarthZoominBrokenPosRight : EarthZoominBrokenPosLeft;
+    return right ? PlanetZoominBrokenPosRight : PlanetZoominBrokenPosLeft;
+  }
+  if (IsSelected(kUniThing12)) return right ? SunZoominBrokenPosRight : SunZoominBrokenPosLeft;
+  // The asteroid and the black hole.
+  if (right) return in ? PlanetZoominChallangeBrokenPosRight : PlanetZoominBrokenPosRight;
+  return in ? PlanetZoominChallangeBrokenPosLeft : PlanetZoominBrokenPosLeft;
+}
+
+void ClickScreen::Crack() {
+  DataCtrl& d = D();
+  CrackState s;
+  s.isPlanet = d.isPlanet.Get();
+  s.isGoldBar = d.isGoldBar.Get();
+  s.isUniThing13 = d.Is(kUniThing13).Get();
+  s.zoomOut = d.zoomOut.Get();
+  s.thingCondition = d.thingCondition.Get();
+  s.hp = HpSlider->value();
+  s.maxHp = d.maxHp.Get();
+  s.savedThingHp = d.savedThingHp.Get();
+  s.savedUniThing10MaxHp = d.savedUniThing10MaxHp.Get();
+  if (auto sprite = CrackSprite(s); sprite && PlanetCrack) PlanetCrack->SetSprite(*sprite);
+}
+
 // ---- operations that arrive with later parts of the game -----------------------------------
 
 void ClickScreen::HpRewardSetting() {
@@ -573,18 +705,5 @@ void ClickScreen::ReturnLvSetting() {
     return;
   }
 }
-
-void ClickScreen::BrokenPartsSelect() {}  // Hook: broken-part templates, land with broken parts.
-void ClickScreen::Crack() {}  // Hook: crack overlay, lands with broken parts.
-void ClickScreen::BrokenRight() {}  // Hook: the ten broken-part spawners land with broken parts.
-void ClickScreen::BrokenRight2() {}
-void ClickScreen::BrokenRight3() {}
-void ClickScreen::BrokenRight4() {}
-void ClickScreen::BrokenRight5() {}
-void ClickScreen::BrokenLeft() {}
-void ClickScreen::BrokenLeft2() {}
-void ClickScreen::BrokenLeft3() {}
-void ClickScreen::BrokenLeft4() {}
-void ClickScreen::BrokenLeft5() {}
 
 }  // namespace tb

@@ -3,6 +3,7 @@
 // the per-frame step, the exit panel and the full reset. Lasting state lives in the game state
 // (DataCtrl); the gauges are sliders mirrored into stored keys. Scene references are set by the
 // scene builder before the scene wakes; the component never creates or replaces them.
+#include <map>
 #include <string>
 
 #include "platform/Animator.h"
@@ -60,7 +61,47 @@ class ClickScreen : public pf::Component {
   pf::Object* RewardTextSpawnPos = nullptr;
   pf::Image* SeletedThingImage = nullptr;
   pf::Text* DestroyCountUI = nullptr;
-  pf::Image* PlanetCrack = nullptr;
+  pf::Image* PlanetCrack = nullptr;  // the crack overlay over the planet things' picture
+  // Broken parts: the selected thing's pair (chosen every frame), the template of the part
+  // being made, and every broken-part template by its name.
+  pf::Object* BrokenParts01 = nullptr;
+  pf::Object* BrokenParts02 = nullptr;
+  pf::Object* BrokenParts = nullptr;
+  std::map<std::string, pf::Object*> BrokenPartTemplates;
+  // Anchors of the ten spawners outside a challenge and in one.
+  pf::Object* BrokenPosRight = nullptr;
+  pf::Object* BrokenPosRight2 = nullptr;
+  pf::Object* BrokenPosRight3 = nullptr;
+  pf::Object* BrokenPosRight4 = nullptr;
+  pf::Object* BrokenPosRight5 = nullptr;
+  pf::Object* BrokenPosLeft = nullptr;
+  pf::Object* BrokenPosLeft2 = nullptr;
+  pf::Object* BrokenPosLeft3 = nullptr;
+  pf::Object* BrokenPosLeft4 = nullptr;
+  pf::Object* BrokenPosLeft5 = nullptr;
+  pf::Object* ChallangeBrokenPosRight = nullptr;
+  pf::Object* ChallangeBrokenPosRight2 = nullptr;
+  pf::Object* ChallangeBrokenPosRight3 = nullptr;
+  pf::Object* ChallangeBrokenPosRight4 = nullptr;
+  pf::Object* ChallangeBrokenPosRight5 = nullptr;
+  pf::Object* ChallangeBrokenPosLeft = nullptr;
+  pf::Object* ChallangeBrokenPosLeft2 = nullptr;
+  pf::Object* ChallangeBrokenPosLeft3 = nullptr;
+  pf::Object* ChallangeBrokenPosLeft4 = nullptr;
+  pf::Object* ChallangeBrokenPosLeft5 = nullptr;
+  // Anchors of the first pair on the planet things: zoomed out, then in the normal view.
+  pf::Object* PlanetBrokenPosRight = nullptr;
+  pf::Object* PlanetBrokenPosLeft = nullptr;
+  pf::Object* PlanetChallangeBrokenPosRight = nullptr;
+  pf::Object* PlanetChallangeBrokenPosLeft = nullptr;
+  pf::Object* PlanetZoominBrokenPosRight = nullptr;
+  pf::Object* PlanetZoominBrokenPosLeft = nullptr;
+  pf::Object* PlanetZoominChallangeBrokenPosRight = nullptr;
+  pf::Object* PlanetZoominChallangeBrokenPosLeft = nullptr;
+  pf::Object* SunZoominBrokenPosRight = nullptr;
+  pf::Object* SunZoominBrokenPosLeft = nullptr;
+  pf::Object* EarthZoominBrokenPosRight = nullptr;
+  pf::Object* EarthZoominBrokenPosLeft = nullptr;
   pf::Object* ChallangeBGImage = nullptr;
   pf::Object* ExitPanel = nullptr;
   pf::Object* UpdateInfoPanel = nullptr;
@@ -183,6 +224,10 @@ class ClickScreen : public pf::Component {
   bool PlanetThingSelected() const;
   // A shown copy of `source` under `anchor`, at the anchor's position.
   pf::Object* SpawnAt(const pf::Object* source, pf::Object* anchor);
+  // Spawner `n` (1..5) of the right or left side: one broken part from the pair.
+  void SpawnBrokenPart(bool right, int n);
+  // The anchor of the first pair while a planet thing is selected; null leaves it unplaced.
+  pf::Object* PlanetBrokenPos(bool right) const;
   pf::Routine FeverLine();
   pf::Routine HpSliderAddInGodThing();
 };

@@ -1,4 +1,4 @@
-#include "play/PlaySceneBuilder.h"
+#include "play/BrokenPartTables.h"
 
 #include <string>
 
@@ -11,15 +11,21 @@
 #include "play/FeverMusic.h"
 #include "play/FloatingMotion.h"
 #include "play/HandHurtIcon.h"
+#include "play/PlayAssetNames.h"
+#include "play/PlaySceneBuilder.h"
 #include "play/SkillBreak.h"
+#include "play/ZoomManager.h"
+#include "state/Things.h"
 
 // The play screen, portrait 576 x 1024 logical pixels, origin at the centre, y up:
 //   top bar (y 512 .. 390): gold and power counters;
 //   a row (y ~360): selected-thing icon, break count, gold-bar gauge;
-//   the thing's HP bar (y 300) over the thing, large in the middle (y 60);
+//   the thing's HP bar (y 300) over the thing, large in the middle (y 60), the zoom button of
+//   the planet things at its upper right;
 //   the player's figure below the thing (y -250), the hand-HP and fever gauges (y -410).
 // The tap area covers the play field between the top bar and the bottom edge's menu band.
 // Templates are hidden; nothing but the tap area, the panels and their buttons catches a tap.
+// Broken parts fly from their anchors and fall into the catcher below the screen.
 namespace tb {
 
 namespace {
@@ -96,24 +102,136 @@ pf::Object* AddModalPanel(pf::Scene& scene, const std::string& name) {
   return panel;
 }
 
-void BuildBrokenPartAnchors(pf::Scene& scene, pf::Object* world) {
-  for (int n = 1; n <= 5; ++n) {
-    std::string suffix = n == 1 ? "" : std::to_string(n);
-    float y = kThingPos.y + 60.0f * static_cast<float>(3 - n);
-    for (const char* prefix : {"", "Challange"}) {
-      Place(scene, std::string(prefix) + "BrokenPosRight" + suffix, world, {60, y, 0});
-      Place(scene, std::string(prefix) + "BrokenPosLeft" + suffix, world, {-60, y, 0});
+pf::Object* AddShake(pf::Object* o) {
+  o->Add<CameraShake>()->shakeAmount = kShakeRadius;
+  return o;
+}
+
+// The anchors of the ten broken-part spawners (outside and in a challenge) and of the first
+// pair on the planet things, each in its field of the play screen.
+void BuildBrokenPartAnchors(pf::Scene& scene, ClickScreen* cs, pf::Object* world) {
+  using Anchor = pf::Object* ClickScreen::*;
+  const Anchor right[2][5] = {
+      {&ClickScreen::BrokenPosRight, &ClickScreen::BrokenPosRight2, &ClickScreen::BrokenPosRight3,
+       &ClickScreen::BrokenPosRight4, &ClickScreen::BrokenPosRight5},
+      {&ClickScreen::ChallangeBrokenPosRight, &ClickScreen::ChallangeBrokenPosRight2,
+       &ClickScreen::ChallangeBrokenPosRight3, &ClickScreen::ChallangeBrokenPosRight4,
+       &ClickScreen::ChallangeBrokenPosRight5}};
+  const Anchor left[2][5] = {
+      {&ClickScreen::BrokenPosLeft, &ClickScreen::BrokenPosLeft2, &ClickScreen::BrokenPosLeft3,
+       &ClickScreen::BrokenPosLeft4, &ClickScreen::BrokenPosLeft5},
+      {&ClickScreen::ChallangeBrokenPosLeft, &ClickScreen::ChallangeBrokenPosLeft2,
+       &ClickScreen::ChallangeBrokenPosLeft3, &ClickScreen::ChallangeBrokenPosLeft4,
+       &ClickScreen::ChallangeBrokenPosLeft5}};
+  const char* prefixes[2] = {"", "Challange"};
+  for (int c = 0; c < 2; ++c)
+    for (int n = 1; n <= 5; ++n) {
+      std::string suffix = n == 1 ? "" : std::to_string(n);
+      float y = kThingPos.y + 60.0f * static_cast<float>(3 - n);
+      cs->*right[c][n - 1] =
+          Place(scene, std::string(prefixes[c]) + "BrokenPosRight" + suffix, world, {60, y, 0});
+      cs->*left[c][n - 1] =
+          Place(scene, std::string(prefixes[c]) + "BrokenPosLeft" + suffix, world, {-60, y, 0});
     }
+  // The planet pairs start at the sides of the planet: close to it zoomed out, wide in the
+  // normal view where the planet fills the play field.
+  struct PlanetAnchor {
+    const char* right;
+    Anchor rightField, leftField;
+    float x;
+  };
+  const PlanetAnchor planets[] = {
+      {"PlanetBrokenPosRight", &ClickScreen::PlanetBrokenPosRight,
+       &ClickScreen::PlanetBrokenPosLeft, 50},
+      {"PlanetChallangeBrokenPosRight", &ClickScreen::PlanetChallangeBrokenPosRight,
+       &ClickScreen::PlanetChallangeBrokenPosLeft, 50},
+      {"PlanetZoominBrokenPosRight", &ClickScreen::PlanetZoominBrokenPosRight,
+       &ClickScreen::PlanetZoominBrokenPosLeft, 100},
+      {"PlanetZoominChallangeBrokenPosRight", &ClickScreen::PlanetZoominChallangeBrokenPosRight,
+       &ClickScreen::PlanetZoominChallangeBrokenPosLeft, 100},
+      {"SunZoominBrokenPosRight", &ClickScreen::SunZoominBrokenPosRight,
+       &ClickScreen::SunZoominBrokenPosLeft, 110},
+      {"EarthZoominBrokenPosRight", &ClickScreen::EarthZoominBrokenPosRight,
+       &ClickScreen::EarthZoominBrokenPosLeft, 90},
+  };
+  for (const PlanetAnchor& a : planets) {
+    std::string rightName = a.right;
+    std::string leftName = rightName.substr(0, rightName.size() - 5) + "Left";
+    cs->*a.rightField = Place(scene, rightName, world, {a.x, kThingPos.y, 0});
+    cs->*a.leftField = Place(scene, leftName, world, {-a.x, kThingPos.y, 0});
   }
-  for (const char* name :
-       {"PlanetBrokenPosRight", "PlanetChallangeBrokenPosRight", "PlanetZoominBrokenPosRight",
-        "PlanetZoominChallangeBrokenPosRight", "SunZoominBrokenPosRight",
-        "EarthZoominBrokenPosRight"}) {
-    std::string right = name;
-    std::string left = right.substr(0, right.size() - 5) + "Left";
-    Place(scene, right, world, {80, kThingPos.y, 0});
-    Place(scene, left, world, {-80, kThingPos.y, 0});
+}
+
+// The look and the body of a broken-part template by the thing it shows.
+struct PartKind {
+  float size;  // px, square like its picture
+  pf::BodyDef body;
+};
+PartKind BrokenPartKind(const BrokenPartTemplate& t) {
+  PartKind k{200, {}};
+  k.body.maxAngularSpeed = 720;
+  if (IsPlanetThing(t.thing)) {
+    // Halves of a planet drift apart in space: the whole planet close up, small zoomed out.
+    k.size = t.zoomOut == 0 ? kThingSize.x : 160;
+    k.body.mass = 3;
+    k.body.gravityScale = 0;
+    k.body.linearDrag = 0.2f;
+    return k;
   }
+  const bool space = kThings[static_cast<std::size_t>(t.thing)].kind == ThingKind::Universe ||
+                     (t.thing == kGoldBar && t.bgLv == 2);
+  if (space) k.body.gravityScale = 0.35f;  // the space background's low fall
+  return k;
+}
+
+// Every broken-part template, hidden, by name; the first pair is chosen in the first frame.
+void BuildBrokenPartTemplates(pf::Scene& scene, ClickScreen* cs) {
+  pf::Object* holder = Place(scene, "BrokenPartTemplates", nullptr, kThingPos);
+  for (const BrokenPartTemplate& t : BrokenPartTemplateList()) {
+    PartKind kind = BrokenPartKind(t);
+    pf::Object* o = Place(scene, t.name, holder, {0, 0, 0}, {kind.size, kind.size});
+    AddImage(o, BrokenPartSprite(t.name));
+    o->Add<pf::Body>(kind.body);
+    o->SetActive(false);
+    cs->BrokenPartTemplates[t.name] = o;
+  }
+}
+
+// The crack overlay over the planet things' picture (blank until the first frame step).
+void BuildCrackOverlay(pf::Scene& scene, ClickScreen* cs, pf::Object* world) {
+  cs->PlanetCrack = AddImage(Place(scene, "PlanetCrack", world, kThingPos, kThingSize), "empty");
+}
+
+// The player's figure stands on a stage whose local units are the zoom view's (100 px each):
+// in the normal view it is at (0, -1.367) with scale 0.52, 240 px tall at y -250.
+constexpr float kStageUnit = 100;
+constexpr float kFigureScale = 0.5199945f;
+constexpr float kFigureY = -1.367f;
+constexpr float kFigurePixels = 240;
+
+pf::Animator* BuildPlayerFigure(pf::Scene& scene) {
+  pf::Object* stage =
+      Place(scene, "PlayerStage", nullptr, {0, -250 - kFigureY * kStageUnit, 0});
+  stage->SetLocalScale({kStageUnit, kStageUnit, 1});
+  const float units = kFigurePixels / (kStageUnit * kFigureScale);
+  pf::Object* player = Place(scene, "PlayerAni", stage, {0, kFigureY, 0}, {units, units});
+  player->SetLocalScale({kFigureScale, kFigureScale, 0});
+  AddShake(player);
+  return player->Add<pf::Animator>();
+}
+
+// The zoom button beside the thing (shown for the planet things) and its manager.
+void BuildZoomView(pf::Scene& scene, ClickScreen* cs, ZoomManager* zoom) {
+  pf::Object* button = Place(scene, "ZoomBtn", nullptr, {236, 230, 0}, {64, 64});
+  AddImage(button, "btn_icon_reduce");
+  button->SetAcceptsTaps(true);
+  button->Add<pf::Button>()->onClick = {"ZoomManager.ZoomInOut"};
+  button->SetActive(false);
+  zoom->PlayerAni = cs->PlayerAni;
+  zoom->ZoomBtn = button;
+  zoom->DamageTextSpawnPos = cs->DamageTextSpawnPos;
+  zoom->RewardTextSpawnPos = cs->RewardTextSpawnPos;
+  zoom->RandomBoxPos = scene.Find("RandomBoxPos");
 }
 
 // The random box: a hidden template launched from `RandomBoxPos`, and the catcher below the
@@ -167,11 +285,6 @@ void BuildRandomBoxRewardPanel(pf::Scene& scene, ClickScreen* cs) {
   cs->GemReward = gem;
 }
 
-pf::Object* AddShake(pf::Object* o) {
-  o->Add<CameraShake>()->shakeAmount = kShakeRadius;
-  return o;
-}
-
 // The skill break: its gauge above the player's figure, its text over the thing and the
 // speed button beside the hand-HP gauge; the tap area's press and release reach it.
 void BuildSkillBreak(pf::Scene& scene, ClickScreen* cs, pf::Object* tapArea) {
@@ -220,6 +333,8 @@ void BuildPlayScene(pf::Scene& scene) {
   pf::Object* root = Place(scene, "ClickScreen", nullptr, {0, 0, 0});
   root->SetTag("clickScreen");
   auto* cs = root->Add<ClickScreen>();
+  // The zoom view places the figure before the figure's shake jitters it.
+  auto* zoom = Place(scene, "ZoomManager", nullptr, {0, 0, 0})->Add<ZoomManager>();
 
   // Backgrounds.
   const pf::Vec2 bgSize{kWidth + 2 * kShakeMargin, kHeight + 2 * kShakeMargin};
@@ -244,14 +359,13 @@ void BuildPlayScene(pf::Scene& scene) {
   // The play field: the thing, its crack overlay and the anchors of its flying parts.
   pf::Object* world = Place(scene, "PlayField", nullptr, {0, 0, 0});
   cs->Thing = AddImage(Place(scene, "Thing", world, kThingPos, kThingSize), "bug");
-  cs->PlanetCrack = AddImage(Place(scene, "PlanetCrack", world, kThingPos, kThingSize), "empty");
+  BuildCrackOverlay(scene, cs, world);
   cs->RandomBoxPos = Place(scene, "RandomBoxPos", world, kThingPos);
-  BuildBrokenPartAnchors(scene, world);
+  BuildBrokenPartAnchors(scene, cs, world);
+  BuildBrokenPartTemplates(scene, cs);
 
   // The player's figure (its picture follows its animator's triggers).
-  pf::Object* player = Place(scene, "PlayerAni", nullptr, {0, -250, 0}, {240, 240});
-  cs->PlayerAni = player->Add<pf::Animator>();
-  AddShake(player);
+  cs->PlayerAni = BuildPlayerFigure(scene);
 
   // Top bar: gold and power.
   pf::Object* top = Place(scene, "TopBar", nullptr, {0, 451, 0}, {kWidth, 122});
@@ -259,8 +373,7 @@ void BuildPlayScene(pf::Scene& scene) {
   pf::Object* goldIcon = Place(scene, "GoldIcon", top, {-230, 24, 0}, {48, 48});
   AddImage(goldIcon, "icon_gold");
   goldIcon->SetTag("GoldDestiPos");
-  // Wide enough for a Korean amount of four unit groups on one line.
-  cs->goldText = AddText(Place(scene, "goldText", top, {40, 24, 0}, {488, 52}), "0", 28,
+  cs->goldText = AddText(Place(scene, "goldText", top, {20, 24, 0}, {420, 52}), "0", 42,
                          kGoldColor, true);
   AddImage(Place(scene, "PowerIcon", top, {-230, -30, 0}, {36, 36}), "icon_power");
   cs->powerText = AddText(Place(scene, "powerText", top, {20, -30, 0}, {420, 40}), "1", 28);
@@ -318,14 +431,16 @@ void BuildPlayScene(pf::Scene& scene) {
   coin->SetActive(false);
   cs->GoldObject = coin;
   // Their anchors: floating texts and coins fly over the play field and the top bar (a coin
-  // lands on the gold counter), under the panels.
+  // lands on the gold counter), under the panels. The text anchors stand where the zoom
+  // view's normal view puts them.
   pf::Object* flying = Place(scene, "FlyingObjects", nullptr, {0, 0, 0});
-  cs->DamageTextSpawnPos = Place(scene, "DamageTextSpawnPos", flying, {0, 230, 0});
-  cs->RewardTextSpawnPos = Place(scene, "RewardTextSpawnPos", flying, {0, 180, 0});
+  cs->DamageTextSpawnPos = Place(scene, "DamageTextSpawnPos", flying, {177, 101, 0});
+  cs->RewardTextSpawnPos = Place(scene, "RewardTextSpawnPos", flying, {-211, 101, 0});
   cs->GoldSpawnPos = Place(scene, "GoldSpawnPos", flying, kThingPos);
 
   BuildRandomBox(scene, cs);
   BuildRandomBoxRewardPanel(scene, cs);
+  BuildZoomView(scene, cs, zoom);
 
 #if defined(TAPBREAK_DEV_CHEATS)
   BuildCheatPanel(scene);
