@@ -25,12 +25,14 @@ void BM_PlayFrameTenPieceBreaks(benchmark::State& state) {
   engine.AfterCallback();
   engine.Frame();
   keys.MaxHp(kLumber).Set(1);  // every tap breaks it
+  keys.Damage(kLumber).Set(0);  // and the hand never tires
   auto tap = [&] { engine.CallOperation("ClickScreen.ScreenClick"); };
   long frame = 0;
   for (; frame < 600; ++frame) {  // ten seconds, so the parts in flight reach their steady count
     if (frame % 6 == 0) tap();
     engine.Frame();
   }
+  if (keys.ThingCount.Get() == 0) state.SkipWithError("the thing does not break");
   std::size_t bodies = 0;
   for (auto _ : state) {
     if (frame++ % 6 == 0) tap();
