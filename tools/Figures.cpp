@@ -259,23 +259,25 @@ void Stack(cairo_t* cr, int count, ItemFn item, Layout layout, Dice& d) {
     }
     case Layout::Slabs: {
       double h = std::min(0.42, 1.6 / count), w = 1.5;
+      double bottom = h * count / 2;  // the stack is centred
       for (int i = 0; i < count; ++i) {
         double shift = (i % 2 ? 0.05 : -0.05) * (count > 1);
-        item(cr, -w / 2 + shift, 0.8 - h * (i + 1), w, h * 0.94, d);
+        item(cr, -w / 2 + shift, bottom - h * (i + 1), w, h * 0.94, d);
       }
       break;
     }
     case Layout::Bricks: {
       // A brick-bond wall, two bricks a row.
       int rows = (count + 1) / 2;
-      double h = std::min(0.38, 1.5 / rows), w = 0.8;
+      double h = std::min(0.38, 1.5 / rows), w = count == 1 ? 1.2 : 0.8;
+      double bottom = h * rows / 2;
       int left = count;
       for (int r = 0; r < rows; ++r) {
         int inRow = std::min(2, left);
         left -= inRow;
         double rowW = inRow * w;
         double off = (r % 2) * 0.1;
-        for (int i = 0; i < inRow; ++i) item(cr, -rowW / 2 + i * w + off, 0.75 - h * (r + 1), w * 0.96, h * 0.92, d);
+        for (int i = 0; i < inRow; ++i) item(cr, -rowW / 2 + i * w + off, bottom - h * (r + 1), w * 0.96, h * 0.92, d);
       }
       break;
     }

@@ -834,6 +834,10 @@ cairo_surface_t* FeverLine(int variant) {
 cairo_surface_t* TitleArt(bool korean) {
   cairo_t* cr;
   cairo_surface_t* s = Canvas(500, 260, cr);
+  cairo_save(cr);
+  cairo_translate(cr, 250, 100);
+  cairo_scale(cr, 0.82, 0.82);
+  cairo_translate(cr, -250, -80);
   Glow(cr, 250, 100, 200, Hex(0xFFB040), 0.45);
   StarPath(cr, 250, 95, 120, 55, 14, 0.1);
   FillShaded(cr, Hex(0xFFD23F), 130, -20, 370, 215, 3);
@@ -865,6 +869,7 @@ cairo_surface_t* TitleArt(bool korean) {
     cairo_line_to(cr, 196 + k * 36, 36);
     cairo_stroke(cr);
   }
+  cairo_restore(cr);
   // The ribbon under the name.
   Rgb ribbon = korean ? Hex(0xB3202A) : Hex(0x2A3FB3);
   for (double side : {-1.0, 1.0}) {

@@ -83,7 +83,8 @@ cairo_surface_t* Icon(const Figure& f, int amount, const std::string& name) {
   FillShaded(cr, c, 6, 6, 154, 154, 5);
   Gloss(cr, 6, 6, 148, 148, 0.25);
   cairo_translate(cr, 80, 82);
-  cairo_scale(cr, 62, 62);
+  double scale = f.group == Group::Earth ? 84 : 62;  // a single earth piece fills less of its box
+  cairo_scale(cr, scale, scale);
   Dice d(name);
   DrawFigure(cr, f, f.group == Group::Earth ? 1 : amount, d);
   cairo_destroy(cr);
