@@ -99,11 +99,18 @@ const SceneRenderer::Sprite& SceneRenderer::GetSprite(const std::string& name) {
   // Only the pixels that show are kept: the clear margins of a picture cost drawing time.
   s.crop = s.opaque ? SDL_Rect{0, 0, surface->w, surface->h} : ShownPart(surface);
   if (s.crop.w > 0 && s.crop.h > 0) {
-    SDL_Surface* kept = SDL_CreateRGBSurfaceWithFormat(0, s.crop.w, s.crop.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    // An opaque picture is kept in the window's own format, so drawing it is a plain copy.
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    if (s.opaque)
+      if (SDL_Window* w = SDL_RenderGetWindow(renderer_)) format = SDL_GetWindowPixelFormat(w);
+    if (SDL_BITSPERPIXEL(format) != 24 && SDL_BYTESPERPIXEL(format) != 4) format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_Surface* kept = SDL_CreateRGBSurfaceWithFormat(0, s.crop.w, s.crop.h, 32, format);
     if (kept) {
       SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
       SDL_BlitSurface(surface, &s.crop, kept, nullptr);
-      s.texture = SDL_CreateTextureFromSurface(renderer_, kept);
+      s.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, kept->w, kept->h);
+      if (!s.texture) s.texture = SDL_CreateTextureFromSurface(renderer_, kept);
+      else SDL_UpdateTexture(s.texture, nullptr, kept->pixels, kept->pitch);
       SDL_FreeSurface(kept);
     }
   }
@@ -145,7 +152,7 @@ SceneRenderer::Placed SceneRenderer::Place(const Sprite& sp, const SDL_FRect& ds
 }
 
 SDL_Texture* SceneRenderer::Turned(const Sprite& sp, const Placed& p, double angle,
-                                   SDL_RendererFlip flip, SDL_FPoint& at) {
+                                   SDL_RendererFlip flip, pf::Color tint, SDL_FPoint& at) {
   constexpr double kStep = 4;  // degrees between the kept turns of a picture
   constexpr int kTurns = static_cast<int>(360 / kStep);
   int bucket = static_cast<int>(std::lround(angle / kStep)) % kTurns;
@@ -153,7 +160,8 @@ SDL_Texture* SceneRenderer::Turned(const Sprite& sp, const Placed& p, double ang
   int w = std::max(1, static_cast<int>(std::lround(p.size.x))), h = std::max(1, static_cast<int>(std::lround(p.size.y)));
   if (w > 1024 || h > 1024) return nullptr;
   TurnKey key{sp.texture, p.src.w, w, h, static_cast<int>(std::lround(p.offset.x)),
-              static_cast<int>(std::lround(p.offset.y)), bucket, static_cast<int>(flip)};
+              static_cast<int>(std::lround(p.offset.y)), bucket, static_cast<int>(flip),
+              static_cast<int>(Byte(tint.r) << 24 | Byte(tint.g) << 16 | Byte(tint.b) << 8 | Byte(tint.a))};
   auto it = turnedCache_.find(key);
   if (it == turnedCache_.end()) {
     // The bounding box of the turned part about the rectangle's centre (the screen turns clockwise).
@@ -174,8 +182,9 @@ SDL_Texture* SceneRenderer::Turned(const Sprite& sp, const Placed& p, double ang
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
-    SDL_SetTextureColorMod(sp.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(sp.texture, 255);
+    // The tint is drawn in, so the kept picture draws without modulation (the fast copy).
+    SDL_SetTextureColorMod(sp.texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+    SDL_SetTextureAlphaMod(sp.texture, Byte(tint.a));
     SDL_BlendMode mode;
     SDL_GetTextureBlendMode(sp.texture, &mode);
     SDL_SetTextureBlendMode(sp.texture, SDL_BLENDMODE_NONE);
@@ -209,13 +218,12 @@ void SceneRenderer::DrawSprite(const Sprite& sp, const SDL_FRect& dst, double an
   if (!p.ok) return;
   SDL_FPoint centre{dst.x + dst.w / 2, dst.y + dst.h / 2};
   bool resized = std::lround(p.size.x) != p.src.w || std::lround(p.size.y) != p.src.h;
-  if (turned_ && (angle != 0 || flip != SDL_FLIP_NONE || resized) && sp.texture != white_.texture) {
+  bool tinted = Byte(color.r) != 255 || Byte(color.g) != 255 || Byte(color.b) != 255 || Byte(color.a) != 255;
+  if (turned_ && (angle != 0 || flip != SDL_FLIP_NONE || resized || tinted) && sp.texture != white_.texture) {
     SDL_FPoint at;
-    if (SDL_Texture* t = Turned(sp, p, angle, flip, at)) {
+    if (SDL_Texture* t = Turned(sp, p, angle, flip, color, at)) {
       int tw = 0, th = 0;
       SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-      SDL_SetTextureColorMod(t, Byte(color.r), Byte(color.g), Byte(color.b));
-      SDL_SetTextureAlphaMod(t, Byte(color.a));
       SDL_FRect to{centre.x + at.x, centre.y + at.y, static_cast<float>(tw), static_cast<float>(th)};
       SDL_RenderCopyF(renderer_, t, nullptr, &to);
       return;
@@ -379,16 +387,9 @@ void SceneRenderer::DrawObject(pf::Engine& engine, pf::Object& o, pf::Vec2 camer
     if (w > 0 && shown->align() == pf::TextAlign::Left) x = rect.x;
     if (w > 0 && shown->align() == pf::TextAlign::Right) x = rect.x + rect.w - tw;
     SDL_FRect dst{x, cy - th / 2, tw, th};
-    // Rotation turns the text about the object's centre.
-    SDL_FPoint centre{cx - dst.x, cy - dst.y};
-    pf::Color c = shown->color();
-    SDL_SetTextureColorMod(r.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(r.texture, Byte(c.a));
-    if (c.a <= 0) return;
-    if (angle == 0 && sdlFlip == SDL_FLIP_NONE)
-      SDL_RenderCopyF(renderer_, r.texture, nullptr, &dst);
-    else
-      SDL_RenderCopyExF(renderer_, r.texture, nullptr, &dst, angle, &centre, sdlFlip);
+    // The runs carry their colours; the text's alpha applies to all of them.
+    Sprite rendered{r.texture, r.width, r.height, false, {0, 0, r.width, r.height}};
+    DrawSprite(rendered, dst, angle, sdlFlip, {1, 1, 1, shown->color().a}, 1);
   }
 }
 

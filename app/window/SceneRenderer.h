@@ -61,19 +61,19 @@ class SceneRenderer {
   const Sprite& GetSprite(const std::string& name);
   void DrawObject(pf::Engine& engine, pf::Object& o, pf::Vec2 camera);
 
-  // A placed sprite turned and flipped, drawn once and kept (software renderer only); `at` is
-  // its top-left from the rectangle's centre.
+  // A placed sprite turned, flipped, scaled and tinted, drawn once and kept (software renderer
+  // only); `at` is its top-left from the rectangle's centre.
   SDL_Texture* Turned(const Sprite& sp, const Placed& p, double angle, SDL_RendererFlip flip,
-                      SDL_FPoint& at);
+                      pf::Color tint, SDL_FPoint& at);
   struct TurnKey {
     SDL_Texture* texture;
-    int srcW, w, h, ox, oy, bucket, flip;
+    int srcW, w, h, ox, oy, bucket, flip, tint;
     bool operator==(const TurnKey&) const = default;
   };
   struct TurnKeyHash {
     std::size_t operator()(const TurnKey& k) const {
       std::size_t h = std::hash<const void*>()(k.texture);
-      for (int v : {k.srcW, k.w, k.h, k.ox, k.oy, k.bucket, k.flip}) h = h * 1000003u ^ static_cast<std::size_t>(v);
+      for (int v : {k.srcW, k.w, k.h, k.ox, k.oy, k.bucket, k.flip, k.tint}) h = h * 1000003u ^ static_cast<std::size_t>(v);
       return h;
     }
   };
