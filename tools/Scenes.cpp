@@ -838,7 +838,7 @@ cairo_surface_t* TitleArt(bool korean) {
   cairo_translate(cr, 250, 100);
   cairo_scale(cr, 0.82, 0.82);
   cairo_translate(cr, -250, -80);
-  Glow(cr, 250, 100, 200, Hex(0xFFB040), 0.45);
+  Glow(cr, 250, 95, 130, Hex(0xFFB040), 0.45);  // fades out inside the picture
   StarPath(cr, 250, 95, 120, 55, 14, 0.1);
   FillShaded(cr, Hex(0xFFD23F), 130, -20, 370, 215, 3);
   // The brick, split.
