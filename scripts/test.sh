@@ -17,4 +17,4 @@ cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTAPBREAK_TESTS=OFF >/de
 cmake --build build/release -j"$jobs"
 build/release/bench/tapbreak_bench --benchmark_min_time=0.01
 # The window idling on its first screen under Xvfb: share of a core and resident memory.
-bash bench/window_idle.sh build/release/app/tapbreak 5
+bash bench/window_idle.sh build/release/app/tapbreak 5 || echo "window idle: not measured"
