@@ -346,6 +346,12 @@ void BuildPlayScene(pf::Scene& scene) {
   challengeBg->SetActive(false);
   cs->ChallangeBGImage = challengeBg;
 
+  // The fever effect line: over the backgrounds, under the thing, the figure and the gauges.
+  pf::Object* line = Place(scene, "FeverEffectLine", nullptr, {0, 0, 0}, {kWidth, kHeight});
+  cs->FeverEffectLine = AddImage(line, "fever01");
+  auto* feverMusic = line->Add<FeverMusic>();  // on and off with fever
+  line->SetActive(false);
+
   // The tap area: one tap of the play screen per click.
   pf::Object* tapArea = Place(scene, "TapArea", nullptr, {0, -55, 0}, {kWidth, 800});
   tapArea->SetAcceptsTaps(true);
@@ -366,6 +372,7 @@ void BuildPlayScene(pf::Scene& scene) {
 
   // The player's figure (its picture follows its animator's triggers).
   cs->PlayerAni = BuildPlayerFigure(scene);
+  feverMusic->PlayerAni = cs->PlayerAni;
 
   // Top bar: gold and power.
   pf::Object* top = Place(scene, "TopBar", nullptr, {0, 451, 0}, {kWidth, 122});
@@ -407,10 +414,6 @@ void BuildPlayScene(pf::Scene& scene) {
   pf::Object* fever = Place(scene, "FeverSlider", nullptr, {140, -410, 0}, {260, 28});
   cs->FeverSlider = AddSlider(fever, 100, {0.68f, 0.37f, 1, 1});
   AddText(Place(scene, "FeverLabel", fever, {0, 0, 0}, {260, 28}), "FEVER", 18, kTextColor, true);
-  pf::Object* line = Place(scene, "FeverEffectLine", nullptr, {0, 0, 0}, {kWidth, kHeight});
-  cs->FeverEffectLine = AddImage(line, "fever01");
-  line->Add<FeverMusic>()->PlayerAni = cs->PlayerAni;  // on and off with fever
-  line->SetActive(false);
 
   BuildSkillBreak(scene, cs, tapArea);
 
