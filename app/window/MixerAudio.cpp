@@ -100,13 +100,27 @@ void MixerAudio::Stop(const pf::AudioSource& source) {
 void MixerAudio::Released(const pf::AudioSource& source) {
   int ch = Find(source);
   if (ch < 0) return;
-  if (open_) Mix_HaltChannel(ch);
   channels_.erase(&source);
+  // A cue that is still sounding is heard to its end (the touch that leaves the title, say);
+  // its channel is free again once it has finished.
+  if (open_ && !source.loop() && Mix_Playing(ch) && !Mix_Paused(ch)) {
+    draining_.push_back(ch);
+    return;
+  }
+  if (open_) Mix_HaltChannel(ch);
   freeChannels_.push_back(ch);
 }
 
 void MixerAudio::Poll() {
   if (!open_) return;
+  for (auto it = draining_.begin(); it != draining_.end();) {
+    if (Mix_Playing(*it)) {
+      ++it;
+      continue;
+    }
+    freeChannels_.push_back(*it);
+    it = draining_.erase(it);
+  }
   for (auto& [source, ch] : channels_) {
     if (source->loop() || source->state() != pf::AudioSource::State::Playing) continue;
     if (!Mix_Playing(ch)) {

@@ -45,6 +45,7 @@ class MixerAudio : public pf::AudioBackend {
   // source here is alive.
   std::unordered_map<const pf::AudioSource*, int> channels_;
   std::vector<int> freeChannels_;
+  std::vector<int> draining_;  // channels of released sources whose cue still sounds
   int allocated_ = 0;
 };
 
