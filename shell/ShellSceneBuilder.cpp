@@ -4,6 +4,7 @@
 
 #include "platform/AudioSource.h"
 #include "platform/Ui.h"
+#include "shell/LanguageManager.h"
 #include "shell/TitleAudioManager.h"
 #include "shell/TitleManager.h"
 
@@ -77,6 +78,11 @@ void BuildTitleScene(pf::Scene& scene) {
   manager->LoadingTextText = loadingText;
   manager->WarningText = warningText;
   manager->TitleBGImage = background;
+}
+
+void BuildShellPlayScene(pf::Scene& scene) {
+  // First in the scene, so the language is chosen before the other start steps read it.
+  scene.Create("LanguageManager")->Add<LanguageManager>();
 }
 
 }  // namespace tb

@@ -5,5 +5,8 @@ namespace tb {
 
 // Builds the title scene "Title", the first scene the game loads.
 void BuildTitleScene(pf::Scene& scene);
+// Adds the application shell's components to the play scene "Main" (before the other
+// builders: its start step chooses the language the others read).
+void BuildShellPlayScene(pf::Scene& scene);
 
 }  // namespace tb

@@ -16,6 +16,7 @@ void InstallGame(pf::Engine& engine) {
   AssetNames names = GameAssetNames();
   for (const auto& sprite : names.sprites()) engine.sprites().Add(sprite);
   engine.AddSceneBuilder("Title", BuildTitleScene);
+  engine.AddSceneBuilder("Main", BuildShellPlayScene);
   engine.AddSceneBuilder("Main", BuildStateScene);
   engine.AddSceneBuilder("Main", BuildPlayScene);
   engine.AddSceneBuilder("Main", BuildThingsScene);

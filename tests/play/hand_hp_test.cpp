@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Ui.h"
+#include "shell/LanguageManager.h"
 #include "tests/play/PlayWorld.h"
 
 using tbtest::PlayWorld;
@@ -184,6 +185,9 @@ TEST(HandHp, TextByLanguage) {
     w.keys().handHpRestore.Set(c.restore);
     w.keys().RestoreHpBgBuff.Set(c.bgShare);
     w.Load();
+    // The stored language as the case has it: the language manager's start would take the
+    // device's.
+    w.scene().Find("LanguageManager")->Get<tb::LanguageManager>()->SetEnabled(false);
     w.cs().HandHpText->SetText("as the scene has it");
     w.Frame();
     EXPECT_EQ(w.cs().HandHpText->text(), c.text);
