@@ -3,7 +3,8 @@
 
 namespace tb {
 
-// Adds the growth objects (buffs) to the play scene "Main".
+// Adds the growth objects (buffs, backgrounds) to the play scene "Main"; the backgrounds draw
+// on the play builder's `BGImage`, `PlanetBG` and `ChallangeBGImage`.
 void BuildGrowthScene(pf::Scene& scene);
 
 }  // namespace tb

@@ -345,6 +345,8 @@ void BuildPlayScene(pf::Scene& scene) {
   AddImage(challengeBg, "BgChallange02");
   challengeBg->SetActive(false);
   cs->ChallangeBGImage = challengeBg;
+  // The planet things' layer over both backgrounds, under the thing and its crack overlay.
+  AddImage(Place(scene, "PlanetBG", nullptr, {0, 0, 0}, {kWidth, kHeight}), "empty");
 
   // The fever effect line: over the backgrounds, under the thing, the figure and the gauges.
   pf::Object* line = Place(scene, "FeverEffectLine", nullptr, {0, 0, 0}, {kWidth, kHeight});
