@@ -7,7 +7,10 @@ namespace tb {
 
 GooglePlayServiceManager* GooglePlayServiceManager::googlePlayServiceManager = nullptr;
 
-void GooglePlayServiceManager::Awake() { googlePlayServiceManager = this; }
+void GooglePlayServiceManager::Awake() {
+  googlePlayServiceManager = this;
+  Expose("GooglePlayServiceManager.Login", [this] { Login(); });
+}
 
 void GooglePlayServiceManager::OnDestroy() {
   if (googlePlayServiceManager == this) googlePlayServiceManager = nullptr;

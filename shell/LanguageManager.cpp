@@ -18,6 +18,8 @@ constexpr std::array<Label, 3> kSkillSpeedLabels{{{"느림", "SLOW"}, {"보통",
 
 void LanguageManager::Awake() {
   if (pf::Object* label = scene().Find("SkillSpeedBtnText")) SkillSpeedBtnText = label->Get<pf::Text>();
+  Expose("LanguageManager.SystemLanguageSetting", [this] { SystemLanguageSetting(); });
+  Expose("LanguageManager.SkillSpeed", [this] { SkillSpeed(); });
 }
 
 void LanguageManager::Start() { SystemLanguageSetting(); }

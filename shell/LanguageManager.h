@@ -11,7 +11,7 @@ class LanguageManager : public pf::Component {
   // Labels (scene references; a label the scene lacks is skipped).
   pf::Text* SkillSpeedBtnText = nullptr;  // the skill-break speed button's label
 
-  void Awake() override;   // finds its labels, made by the play scene's other builders
+  void Awake() override;   // finds its labels (made by the other builders), registers operations
   void Start() override;   // SystemLanguageSetting
   void Update() override;  // the label setters
 

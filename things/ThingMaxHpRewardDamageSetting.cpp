@@ -105,7 +105,12 @@ std::optional<ThingStats> ThingMaxHpRewardDamageSetting::Row(int thing, int leve
   return ThingStats{row.maxHp, row.maxHp * 10, row.damage};
 }
 
-void ThingMaxHpRewardDamageSetting::Awake() { thingMaxHpRewardDamageSetting = this; }
+void ThingMaxHpRewardDamageSetting::Awake() {
+  thingMaxHpRewardDamageSetting = this;
+  Expose("ThingMaxHpRewardDamageSetting.EarthThinsSetting", [this] { EarthThinsSetting(); });
+  Expose("ThingMaxHpRewardDamageSetting.UniThinsSetting", [this] { UniThinsSetting(); });
+  Expose("ThingMaxHpRewardDamageSetting.GodThinsSetting", [this] { GodThinsSetting(); });
+}
 
 void ThingMaxHpRewardDamageSetting::OnDestroy() {
   if (thingMaxHpRewardDamageSetting == this) thingMaxHpRewardDamageSetting = nullptr;

@@ -29,7 +29,7 @@ class ThingMaxHpRewardDamageSetting : public pf::Component {
   // not a row. The scene start does this for every thing.
   static bool WriteThingStats(int thing);
 
-  void Awake() override;
+  void Awake() override;  // registers the instance and the three group settings
   void Start() override;
   void OnDestroy() override;
 
