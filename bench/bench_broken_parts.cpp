@@ -2,28 +2,20 @@
 // parts a break, each on its own rigid body until the catcher takes it.
 #include <benchmark/benchmark.h>
 
-#include "app/driver/GameSetup.h"
-#include "platform/Engine.h"
-#include "platform/Store.h"
-#include "state/StateKeys.h"
+#include "bench/PlayBench.h"
 
 namespace {
 
 constexpr int kLumber = 2;
 
 void BM_PlayFrameTenPieceBreaks(benchmark::State& state) {
-  pf::Store store;
-  pf::Engine engine{store, 3};
-  engine.log().SetEcho(false);
-  tb::InstallGame(engine);
-  tb::StateKeys keys(store);
-  keys.UpdateInfo177.Set(0);
+  tbbench::PlayBench b;
+  pf::Engine& engine = b.engine;
+  tb::StateKeys& keys = b.keys;
   for (int t = 0; t <= 56; ++t) keys.Is(t).Set(t == kLumber ? 1 : 0);
   keys.Lv(kLumber).Set(10);
   keys.speed.Set(0.5f);  // a break every half second
-  engine.LoadScene("Main");
-  engine.AfterCallback();
-  engine.Frame();
+  b.Start();
   keys.MaxHp(kLumber).Set(1);  // every tap breaks it
   keys.Damage(kLumber).Set(0);  // and the hand never tires
   auto tap = [&] { engine.CallOperation("ClickScreen.ScreenClick"); };

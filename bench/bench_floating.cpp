@@ -3,11 +3,8 @@
 
 #include <string>
 
-#include "app/driver/GameSetup.h"
-#include "platform/Engine.h"
-#include "platform/Store.h"
+#include "bench/PlayBench.h"
 #include "play/ClickScreen.h"
-#include "state/StateKeys.h"
 
 namespace {
 
@@ -21,16 +18,10 @@ int Flying(pf::Scene& scene, const std::string& name) {
 // One frame of the play scene (physics included) with 50 damage texts, 50 reward texts and 50
 // coins in flight, each replaced by a new one as it is removed (about two launches a frame).
 void BM_PlayFrameWith150FlyingObjects(benchmark::State& state) {
-  pf::Store store;
-  pf::Engine engine{store, 5};
-  engine.log().SetEcho(false);
-  tb::InstallGame(engine);
-  tb::StateKeys keys(store);
-  keys.UpdateInfo177.Set(0);
-  keys.goldBarTouchReward.Set(5);
-  engine.LoadScene("Main");
-  engine.AfterCallback();
-  engine.Frame();
+  tbbench::PlayBench b(5);
+  b.keys.goldBarTouchReward.Set(5);
+  b.Start();
+  pf::Engine& engine = b.engine;
   tb::ClickScreen& cs = *tb::ClickScreen::clickScreen;
   pf::Scene& scene = *engine.scene();
   int damage = 0, reward = 0, coins = 0;

@@ -2,34 +2,12 @@
 // and the scene start.
 #include <benchmark/benchmark.h>
 
-#include "app/driver/GameSetup.h"
-#include "platform/Engine.h"
-#include "platform/Store.h"
+#include "bench/PlayBench.h"
 #include "state/StateKeys.h"
 
 namespace {
 
-struct PlayBench {
-  pf::Store store;
-  pf::Engine engine{store, 3};
-  PlayBench() {
-    engine.log().SetEcho(false);
-    tb::InstallGame(engine);
-    tb::StateKeys(store).UpdateInfo177.Set(0);  // no notice over the play field
-  }
-  void Load() {
-    engine.LoadScene("Main");
-    engine.AfterCallback();
-  }
-  pf::Vec2 TapArea() {
-    pf::Vec3 p = engine.scene()->Find("TapArea")->WorldPosition();
-    return {p.x, p.y};
-  }
-  void Tap() {
-    engine.PostPointerDown(TapArea());
-    engine.PostPointerUp(TapArea());
-  }
-};
+using tbbench::PlayBench;
 
 // One frame of the play scene; a tap every sixth frame (10 a second at 60 frames a second),
 // which breaks the first thing every tenth tap.
@@ -53,7 +31,7 @@ BENCHMARK(BM_PlayFrameTenTapsPerSecond);
 // frames, and each release shakes the three shaken objects and powers a tap.
 void BM_PlayFrameSkillBreakHolds(benchmark::State& state) {
   PlayBench b;
-  tb::StateKeys keys(b.store);
+  tb::StateKeys& keys = b.keys;
   keys.isSkillPurchased.Set(1);
   keys.skillLv.Set(1);
   b.Load();

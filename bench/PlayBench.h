@@ -1,0 +1,44 @@
+#pragma once
+// A play scene for the benchmarks: an in-memory store, the engine with the game installed and
+// no update notice over the play field. Stored values to hold before the start go to keys().
+#include <cstdint>
+
+#include "app/driver/GameSetup.h"
+#include "platform/Engine.h"
+#include "platform/Store.h"
+#include "state/StateKeys.h"
+
+namespace tbbench {
+
+struct PlayBench {
+  pf::Store store;
+  pf::Engine engine;
+  tb::StateKeys keys{store};
+
+  explicit PlayBench(std::uint64_t seed = 3) : engine(store, seed) {
+    engine.log().SetEcho(false);
+    tb::InstallGame(engine);
+    keys.UpdateInfo177.Set(0);
+  }
+  // Loads "Main"; it starts and takes its first frame step in the next frame.
+  void Load() {
+    engine.LoadScene("Main");
+    engine.AfterCallback();
+  }
+  // Loads and runs the first frame.
+  void Start() {
+    Load();
+    engine.Frame();
+  }
+  pf::Vec2 TapArea() {
+    pf::Vec3 p = engine.scene()->Find("TapArea")->WorldPosition();
+    return {p.x, p.y};
+  }
+  // A player's tap on the tap area, delivered in the next frame.
+  void Tap() {
+    engine.PostPointerDown(TapArea());
+    engine.PostPointerUp(TapArea());
+  }
+};
+
+}  // namespace tbbench
