@@ -6,7 +6,7 @@
 // caller passes; a name left empty is derived from its owner's (shown at each field).
 // Nothing here registers an operation: buttons name operations that components register.
 //
-// Example (a builder in its scene builder):
+// Example (in a folder's scene builder):
 //
 //   pf::PanelKit kit(scene);
 //   pf::PanelKit::Panel shop = kit.AddPanel({.name = "ShopPanel", .size = {540, 860},
@@ -71,9 +71,9 @@ class PanelKit {
     std::string sprite{};         // "": a fill of the look's button colour
   };
   struct LabelledButton {
-    Object* object;
-    Button* button;
-    Text* text;
+    Object* object = nullptr;
+    Button* button = nullptr;
+    Text* text = nullptr;
   };
   // A button object that takes taps, with its image and a child text over it.
   LabelledButton AddButton(const ButtonSpec& spec);
@@ -100,19 +100,19 @@ class PanelKit {
     std::string closeOperation{};  // "": no close button
     std::string closeName{};       // "": name + "CloseBtn"
     std::string closeLabel = "X";
-    bool modal = false;          // a close layer under the panel takes every tap behind it
+    bool modal = false;            // a close layer under the panel takes every tap behind it
     std::string layerName{};       // "": name + "Layer"
     std::string layerOperation{};  // run by a tap beside the panel ("": none)
     bool hidden = true;
   };
   struct Panel {
-    Object* root;      // shown and hidden as one; the caller's content goes below it
-    Object* frame;     // takes the taps on the panel's empty parts
-    Text* caption;     // null without a caption
-    Object* close;     // null without a close button
-    Object* layer;     // null unless modal
-    Vec3 bodyAt;       // the frame below its caption band, less the margin, in root units
-    Vec2 bodySize;
+    Object* root = nullptr;  // shown and hidden as one; the caller's content goes below it
+    Object* frame = nullptr;  // takes the taps on the panel's empty parts
+    Text* caption = nullptr;  // null without a caption
+    Object* close = nullptr;  // null without a close button
+    Object* layer = nullptr;  // null unless modal
+    Vec3 bodyAt{};     // the frame below its caption band, less the margin, in root units
+    Vec2 bodySize{};
   };
   // Children of the root in draw order: layer, frame, caption, close button, then the caller's.
   Panel AddPanel(const PanelSpec& spec);
@@ -125,9 +125,9 @@ class PanelKit {
     std::string contentName{};  // "": name + "Content"
   };
   struct List {
-    Object* object;   // the view's object
-    ScrollView* view;
-    Object* content;  // grows with its rows; the view starts on it, at the top
+    Object* object = nullptr;  // the view's object
+    ScrollView* view = nullptr;
+    Object* content = nullptr;  // grows with its rows; the view starts on it, at the top
   };
   List AddScrollView(const ScrollSpec& spec);
   // Another content of the same view, for a view that switches lists
@@ -150,15 +150,15 @@ class PanelKit {
     std::string downOperation{}, upOperation{};  // a held button's press and release
     std::string lockName{};        // "": no lock cover
     std::string lockSprite{};      // "": a fill of the look's lock colour
-    bool locked = false;         // whether the cover shows at first
+    bool locked = false;           // whether the cover shows at first
   };
   struct Row {
-    Object* object;
-    Image* picture;     // null without one; likewise below
-    Text* label;
-    Text* value;
+    Object* object = nullptr;
+    Image* picture = nullptr;  // null without one; likewise below
+    Text* label = nullptr;
+    Text* value = nullptr;
     LabelledButton button;  // all null without a button
-    Object* lock;       // over the whole row, taking its taps while shown
+    Object* lock = nullptr;  // over the whole row, taking its taps while shown
   };
   // A row below the content's last one, as wide as the view less the gaps; the content grows
   // and its view places it again. Whatever else lies below the content keeps its place from
