@@ -136,7 +136,9 @@ TEST(DesktopSavedGame, AnOversizedOrUnreadableFileFailsAndIsLeftAsItWas) {
     EXPECT_FALSE(world.cloud().isProcessing());
     EXPECT_EQ(fs::symlink_status(file).type(), type);
     EXPECT_EQ(fs::last_write_time(file), written);
-    if (type == fs::file_type::regular) EXPECT_EQ(ReadFile(file), before);
+    if (type == fs::file_type::regular) {
+      EXPECT_EQ(ReadFile(file), before);
+    }
   }
 }
 
