@@ -8,6 +8,7 @@
 
 #include "app/driver/Driver.h"
 #include "app/driver/GameSetup.h"
+#include "platform/Services.h"
 
 namespace tb {
 
@@ -31,6 +32,8 @@ std::unique_ptr<pf::Store> OpenStore(const Options& options) {
 std::unique_ptr<pf::Engine> MakeGameEngine(pf::Store& store, const Options& options) {
   auto engine = std::make_unique<pf::Engine>(store, options.seed);
   engine->app().SetDeviceLanguage(options.language);
+  // The window plays on the desktop's stand-ins, the saved games in the data directory.
+  if (!options.headless) engine->SetServices(pf::MakeDesktopServices(*engine, DataDirectory(options)));
   InstallGame(*engine);
   return engine;
 }
