@@ -2,6 +2,7 @@
 
 #include "growth/BgSkinPanelManager.h"
 #include "growth/BuffBtnManager.h"
+#include "growth/GemManager.h"
 #include "platform/Object.h"
 #include "platform/Ui.h"
 
@@ -20,6 +21,8 @@ void BuildGrowthScene(pf::Scene& scene) {
   pf::Object* buffs = scene.Create("BuffBtnManager");
   buffs->SetTag("buffBtnManager");
   buffs->Add<BuffBtnManager>();
+
+  scene.Create("GemManager")->Add<GemManager>();
 
   // The backgrounds draw on the play screen's background objects.
   auto* bgs = scene.Create("BgSkinPanelManager")->Add<BgSkinPanelManager>();

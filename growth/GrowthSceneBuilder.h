@@ -3,7 +3,7 @@
 
 namespace tb {
 
-// Adds the growth objects (buffs, backgrounds) to the play scene "Main"; the backgrounds draw
+// Adds the growth objects (buffs, gems, backgrounds) to the play scene "Main"; the backgrounds draw
 // on the play builder's `BGImage`, `PlanetBG` and `ChallangeBGImage`.
 void BuildGrowthScene(pf::Scene& scene);
 
