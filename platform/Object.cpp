@@ -123,6 +123,25 @@ Vec3 Object::WorldScale() const {
   return {ps.x * scale_.x, ps.y * scale_.y, ps.z * scale_.z};
 }
 
+Object::Bounds Object::WorldBounds() const {
+  Vec3 w = WorldPosition();
+  Vec3 s = WorldScale();
+  float hw = std::abs(size_.x * s.x) / 2, hh = std::abs(size_.y * s.y) / 2;
+  return {w.x - hw, w.y - hh, w.x + hw, w.y + hh};
+}
+
+bool Object::InsideClips(Vec2 p) const {
+  for (const Object* o = parent_; o; o = o->parent_)
+    if (o->clipsChildren_ && !o->WorldBounds().Contains(p)) return false;
+  return true;
+}
+
+bool Object::IsWithin(const Object& ancestor) const {
+  for (const Object* o = this; o; o = o->parent_)
+    if (o == &ancestor) return true;
+  return false;
+}
+
 void Object::AddComponent(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->object_ = this;

@@ -60,6 +60,21 @@ class Object {
   // Whether pointer presses stop at this object (set by the scene).
   bool acceptsTaps() const { return acceptsTaps_; }
   void SetAcceptsTaps(bool accepts) { acceptsTaps_ = accepts; }
+  // Whether its descendants are drawn and hit only inside its rectangle (a scroll view's).
+  bool clipsChildren() const { return clipsChildren_; }
+  void SetClipsChildren(bool clips) { clipsChildren_ = clips; }
+
+  // Its rectangle in world units: the size times the world scale about the world position
+  // (rotation ignored).
+  struct Bounds {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    bool Contains(Vec2 p) const { return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top; }
+  };
+  Bounds WorldBounds() const;
+  // Whether a world point lies inside the rectangle of every clipping ancestor.
+  bool InsideClips(Vec2 worldPoint) const;
+  // Whether this object is `ancestor` or lies below it.
+  bool IsWithin(const Object& ancestor) const;
 
   template <class T, class... Args>
   T* Add(Args&&... args) {
@@ -103,6 +118,7 @@ class Object {
   std::uint64_t id_;
   bool active_ = true;
   bool acceptsTaps_ = false;
+  bool clipsChildren_ = false;
   bool destroyPending_ = false;
   bool removed_ = false;  // being removed from the scene (its destroy callbacks have run)
   bool kept_ = false;

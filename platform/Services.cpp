@@ -35,6 +35,32 @@ const char* DependencyStatusName(DependencyStatus status) {
   return "UnavailableOther";
 }
 
+std::optional<ServiceStatus> ServiceStatusNamed(std::string_view name) {
+  for (ServiceStatus status : {ServiceStatus::Success, ServiceStatus::InternalError,
+                               ServiceStatus::AuthenticationError, ServiceStatus::TimeoutError,
+                               ServiceStatus::BadInputError})
+    if (name == ServiceStatusName(status)) return status;
+  return std::nullopt;
+}
+
+std::optional<DependencyStatus> DependencyStatusNamed(std::string_view name) {
+  for (DependencyStatus status :
+       {DependencyStatus::Available, DependencyStatus::UnavailableDisabled,
+        DependencyStatus::UnavailableMissing, DependencyStatus::UnavailableUpdateRequired,
+        DependencyStatus::UnavailableOther})
+    if (name == DependencyStatusName(status)) return status;
+  return std::nullopt;
+}
+
+bool ServiceScript::CanFail(std::string_view operation) {
+  // Every operation the fakes below take a planned failure for.
+  static constexpr std::string_view kFallible[] = {
+      "GameServices.signIn", "GameServices.reportScore", "SavedGames.open",
+      "SavedGames.read",     "SavedGames.commit",        "Analytics.checkDependencies",
+      "Analytics.logLogin",  "Analytics.logEvent"};
+  return std::find(std::begin(kFallible), std::end(kFallible), operation) != std::end(kFallible);
+}
+
 void ServiceScript::FailNext(std::string operation, ServiceStatus status) {
   failures_.emplace_back(std::move(operation), status);
 }

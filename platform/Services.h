@@ -15,6 +15,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,7 @@ using Bytes = std::vector<std::uint8_t>;
 // The outcome of a saved-game operation.
 enum class ServiceStatus { Success, InternalError, AuthenticationError, TimeoutError, BadInputError };
 const char* ServiceStatusName(ServiceStatus status);  // "Success", "InternalError", ...
+std::optional<ServiceStatus> ServiceStatusNamed(std::string_view name);  // its inverse
 
 // Thrown by the analytics calls when the service fails; the caller catches it.
 struct ServiceError : std::runtime_error {
@@ -82,6 +84,7 @@ enum class DependencyStatus {
   UnavailableOther
 };
 const char* DependencyStatusName(DependencyStatus status);  // "Available", ...
+std::optional<DependencyStatus> DependencyStatusNamed(std::string_view name);  // its inverse
 
 class Analytics {
  public:
@@ -158,6 +161,8 @@ struct ServiceScript {
   void FailNext(std::string operation = {}, ServiceStatus status = ServiceStatus::InternalError);
   // Takes the failure planned for `operation` (or for any call), if any.
   std::optional<ServiceStatus> TakeFailure(const std::string& operation);
+  // Whether `operation` ("SavedGames.read") is one of the calls that FailNext can fail.
+  static bool CanFail(std::string_view operation);
 
   // The player opens a notification: the subscribed handlers run `latency` frames later.
   void OpenNotification(bool remote, std::string actionId, bool inForeground);

@@ -194,6 +194,7 @@ SDL_Texture* SceneRenderer::Turned(const Sprite& sp, const Placed& p, double ang
     SDL_RenderCopyEx(renderer_, sp.texture, &src, &d, bucket * kStep, &pivot, flip);
     SDL_SetTextureBlendMode(sp.texture, mode);
     SDL_SetRenderTarget(renderer_, previous);
+    ApplyClip();  // a change of target drops the clip rectangle
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     it = turnedCache_.emplace(key, TurnedPicture{t, 0, {static_cast<float>(bx), static_cast<float>(by)}}).first;
   }
@@ -316,6 +317,10 @@ void SceneRenderer::Draw(pf::Engine& engine) {
     }
     scene->ForEachShownInDrawOrder([&](pf::Object& o) { DrawObject(engine, o, camera); });
   }
+  if (clipped_) {
+    clipped_ = false;
+    ApplyClip();
+  }
   texts_.EndFrame();
   // Turned pictures not drawn for 3 s are dropped.
   if (++frame_ % 60 == 0)
@@ -329,6 +334,27 @@ void SceneRenderer::Draw(pf::Engine& engine) {
     }
 }
 
+bool SceneRenderer::ClipOf(const pf::Object& o, pf::Vec2 camera, SDL_Rect& clip) {
+  bool any = false;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  for (const pf::Object* a = o.parent(); a; a = a->parent()) {
+    if (!a->clipsChildren()) continue;
+    pf::Object::Bounds b = a->WorldBounds();
+    float l = kLogicalWidth / 2.0f + (b.left - camera.x), r = kLogicalWidth / 2.0f + (b.right - camera.x);
+    float t = kLogicalHeight / 2.0f - (b.top - camera.y), u = kLogicalHeight / 2.0f - (b.bottom - camera.y);
+    if (!any) x0 = l, y0 = t, x1 = r, y1 = u;
+    else x0 = std::max(x0, l), y0 = std::max(y0, t), x1 = std::min(x1, r), y1 = std::min(y1, u);
+    any = true;
+  }
+  if (!any) return false;
+  int left = static_cast<int>(std::floor(x0)), top = static_cast<int>(std::floor(y0));
+  clip = {left, top, std::max(0, static_cast<int>(std::ceil(x1)) - left),
+          std::max(0, static_cast<int>(std::ceil(y1)) - top)};
+  return true;
+}
+
+void SceneRenderer::ApplyClip() { SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr); }
+
 void SceneRenderer::DrawObject(pf::Engine& engine, pf::Object& o, pf::Vec2 camera) {
   auto* image = o.Get<pf::Image>();
   auto* slider = o.Get<pf::Slider>();
@@ -336,6 +362,14 @@ void SceneRenderer::DrawObject(pf::Engine& engine, pf::Object& o, pf::Vec2 camer
   auto* animator = o.Get<pf::Animator>();
   auto* field = o.Get<pf::InputField>();
   if (!image && !slider && !text && !animator && !field) return;
+  SDL_Rect clip{};
+  bool clipped = ClipOf(o, camera, clip);
+  if (clipped && (clip.w <= 0 || clip.h <= 0)) return;  // wholly outside its view
+  if (clipped != clipped_ || (clipped && !SDL_RectEquals(&clip, &clip_))) {
+    clipped_ = clipped;
+    clip_ = clip;
+    ApplyClip();
+  }
 
   pf::Vec3 p = o.WorldPosition();
   pf::Vec3 s = o.WorldScale();

@@ -3,7 +3,8 @@
 // rectangle is its world position, its size times its world scale and its world rotation;
 // images by sprite (tinted by colour and alpha, cut by fill), sliders as a bar, texts through
 // the text cache, the player's figure by its pose. A "MainCamera" object's position offsets
-// everything.
+// everything. What lies below a clipping object (a scroll view) is drawn only inside its
+// rectangle (rotation ignored).
 #include <SDL.h>
 
 #include <cstdint>
@@ -60,6 +61,11 @@ class SceneRenderer {
                   pf::Color color, float fill);
   const Sprite& GetSprite(const std::string& name);
   void DrawObject(pf::Engine& engine, pf::Object& o, pf::Vec2 camera);
+  // The screen rectangle an object may draw in: the meet of its clipping ancestors' rectangles
+  // (false when it has none).
+  static bool ClipOf(const pf::Object& o, pf::Vec2 camera, SDL_Rect& clip);
+  // Sets the renderer's clip rectangle to `clip_` (none when !clipped_).
+  void ApplyClip();
 
   // A placed sprite turned, flipped, scaled and tinted, drawn once and kept (software renderer
   // only); `at` is its top-left from the rectangle's centre.
@@ -96,6 +102,8 @@ class SceneRenderer {
   bool turned_ = false;  // keep turned pictures
   std::unordered_map<TurnKey, TurnedPicture, TurnKeyHash> turnedCache_;
   std::uint64_t frame_ = 0;
+  bool clipped_ = false;  // the clip rectangle in force while an object is drawn
+  SDL_Rect clip_{};
 };
 
 }  // namespace tb

@@ -188,11 +188,11 @@ TEST(HitTest, AClickNeedsTheReleaseOverThePressedObject) {
   w.engine.PostPointerDown({45, 0});
   w.Frames(1);
   EXPECT_EQ(w.engine.pressedObject(), w.above);
-  w.above->SetActive(false);  // hidden while held: no release callbacks, no click
+  w.above->SetActive(false);  // hidden while held: released at once, before it is disabled
+  EXPECT_EQ(w.engine.pressedObject(), nullptr);
   w.engine.PostPointerUp({45, 0});
   w.Frames(1);
-  EXPECT_EQ(w.engine.pressedObject(), nullptr);
-  EXPECT_EQ(w.Take(), (EventLog{"Above:PointerDown", "Above:OnDisable"}));
+  EXPECT_EQ(w.Take(), (EventLog{"Above:PointerDown", "Above:PointerUp", "Above:OnDisable"}));
 }
 
 TEST(HitTest, ButtonsAndPointerEventsRunOperationsByName) {
