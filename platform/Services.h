@@ -211,7 +211,8 @@ std::unique_ptr<Services> MakeRecordingServices(Engine& engine);
 
 // The desktop's stand-ins: saved games are files `<dataDir>/saves/<name>.save`, replaced
 // atomically, that need no sign-in; a name other than 1 to 64 of A-Z a-z 0-9 _ - fails with
-// BadInputError. The rest answer as the fakes do unscripted (the player is signed in once
+// BadInputError. A read never changes the file; one over 1 MiB, or that is not a regular file,
+// fails with InternalError and one debug line naming it. The rest answer as the fakes do unscripted (the player is signed in once
 // SignIn completes, nothing fails, nothing is ever opened) and echo each call to the debug log.
 std::unique_ptr<Services> MakeDesktopServices(Engine& engine, const std::string& dataDir);
 
