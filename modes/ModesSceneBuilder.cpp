@@ -73,7 +73,8 @@ void AddChallangeMananger(pf::Scene& scene) {
 void AddGoldBarManager(pf::Scene& scene) {
   auto* manager = scene.Create("GoldBarManager")->Add<GoldBarManager>();
   manager->HpSlider = SliderOf(scene, "HpSlider");
-  if (pf::Object* mode = scene.Find("GoldBarModeSaveLoadDateObj")) mode->Add<GoldBarModeDataManager>();
+  if (pf::Object* mode = scene.Find("GoldBarModeSaveLoadDateObj"))
+    mode->Add<GoldBarModeDataManager>();
 }
 
 }  // namespace

@@ -24,11 +24,13 @@ constexpr double kStartSeconds = 0.2;     // "GoldBarScaleReturn"
 constexpr double kBurstSeconds = 0.18;    // "CancleGoldSpawn": bursts until then
 constexpr double kDelaySeconds = 1.3;     // "GoldBarDelayReset"
 
-// charge / full charge in single precision, as a division by a zero charge would give it.
+// charge / full charge in single precision; a full charge of 0 gives what that division gives
+// in floating point (an infinity, or NaN for 0 / 0), which the gauge clamps.
 float GaugeOf(float charge, int fullCharge) {
   if (fullCharge != 0) return charge / static_cast<float>(fullCharge);
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
   if (charge == 0 || std::isnan(charge)) return std::numeric_limits<float>::quiet_NaN();
-  return charge > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+  return charge > 0 ? kInfinity : -kInfinity;
 }
 
 }  // namespace

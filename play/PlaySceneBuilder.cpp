@@ -324,7 +324,8 @@ void BuildGoldBarGauge(pf::Scene& scene, ClickScreen* cs) {
   AddImage(Place(scene, "GoldBarIcon", button, {-122, 0, 0}, {44, 44}), "goldbar_icon");
   pf::Object* gauge = Place(scene, "GoldBarSlider", button, {24, 0, 0}, {220, 22});
   cs->GoldBarSlider = AddSlider(gauge, 1, kGoldColor);
-  cs->GoldBarFill = AddImage(Place(scene, "GoldBarFill", gauge, {0, 0, 0}, {230, 30}), "ui_bar_frame");
+  pf::Object* frame = Place(scene, "GoldBarFill", gauge, {0, 0, 0}, {230, 30});
+  cs->GoldBarFill = AddImage(frame, "ui_bar_frame");
   pf::Object* ready = Place(scene, "GoldBarReadyText", button, {0, 0, 0}, {290, 48});
   AddImage(ready, kFill, {1, 0.93f, 0.45f, 0.45f});
   cs->GoldBarReadyText = AddText(ready, "Ready!", 24, {0.3f, 0.16f, 0, 1}, true);

@@ -227,7 +227,9 @@ TEST(GoldBarButton, StartsTheModeFromAFullGauge) {
     w.Frame();
   }
   EXPECT_TRUE(w.Shown("GoldBarReadyText"));
-  EXPECT_EQ(w.CountShown("DamageText") + w.CountShown("RewardText") + w.CountShown("GoldObject"), 0);
+  EXPECT_EQ(w.CountShown("DamageText"), 0);
+  EXPECT_EQ(w.CountShown("RewardText"), 0);
+  EXPECT_EQ(w.CountShown("GoldObject"), 0);
   EXPECT_EQ(w.HpBar().value(), 0);
   EXPECT_EQ(w.cs().HandHpSlider->value(), hand);
   w.Frame();
@@ -370,7 +372,8 @@ TEST(GoldBarMode, TracksByMusicAndFever) {
        {"audioGoldBarMode play", "audioIdle pause", "audioChallange pause"},
        {"audioGoldBarMode stop", "audioIdle resume"}},
       {1, 1,
-       {"audioGoldBarMode play", "audioGoldBarMode pause", "audioIdle pause", "audioChallange pause"},
+       {"audioGoldBarMode play", "audioGoldBarMode pause", "audioIdle pause",
+        "audioChallange pause"},
        {"audioGoldBarMode stop", "audioIdle pause"}},
       {1, 2, none, none},
       {0, 0, none, none},
