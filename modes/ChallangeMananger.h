@@ -49,8 +49,10 @@ class ChallangeMananger : public pf::Component {
   void MessageNotReadyGodMode();
   void MessagegSaving();
   void MessagegSaveCompleate();
+  void MessagegSaveFail();
   void MessagegLoading();
   void MessagegLoadCompleate();
+  void MessagegLoadFail();
   void MessagegCodeApply();
   void MessagegSkillSpeed();
   void MessageLoginFail();
