@@ -37,6 +37,22 @@ constexpr int kGoldAt = 7, kGemAt = 6, kCriticalPercentageLvAt = 29;
 constexpr int kLevelsAt[] = {556, 557, 558, 559};
 constexpr int kPreviewPieces = 560;  // enough pieces for every preview position
 
+// The preview text: each label, then its value (gold, gems, then the five levels).
+struct PreviewLabel {
+  const char* korean;
+  const char* english;
+};
+constexpr PreviewLabel kPreviewLabels[] = {
+    {"저장된 주요 데이터입니다.\n(갱신되기까지 5초정도 걸립니다)\n골드: ",
+     "Saved data information\n(It takes about 5 seconds to update)\nGold: "},
+    {"원\n보석: ", "\nGem: "},
+    {"개\n파워Lv: ", "\nPower Lv: "},
+    {"\n체력Lv: ", "\nHP Lv: "},
+    {"\n회복력Lv ", "\nRestore HP Lv "},
+    {"\n치명타파워Lv: ", "\nCritical Power Lv: "},
+    {"\n치명타확률Lv: ", "\nCritical Chance Lv: "},
+};
+
 }  // namespace
 
 void CloudSaveLoadBtn::Awake() {
@@ -69,8 +85,8 @@ void CloudSaveLoadBtn::CloudSave() {
   ClickCue();
   auto press = std::make_shared<Press>();
   if (DataToStringRe()) {
-    CloudBlocks blocks{value,       condition,   thingInfo01, thingInfo02, thingInfo03,
-                       thingInfo04, thingInfo05, thingInfo06, thingInfo07, thingInfo08};
+    CloudBlocks blocks;
+    for (std::size_t b = 0; b < blocks.size(); ++b) blocks[b] = *BlockFields()[b];
     PlayCloudDataManager::Instance(engine()).SaveToCloud(
         CloudSaveText::Join(blocks),
         pf::WhileAlive(*this, [this, press](const CloudOutcome& outcome) {
@@ -89,11 +105,14 @@ void CloudSaveLoadBtn::CloudSave() {
 bool CloudSaveLoadBtn::DataToStringRe() {
   CloudBlocks blocks;
   std::optional<std::string> fault = SaveText().Write(blocks);
-  std::string* fields[] = {&value,       &condition,   &thingInfo01, &thingInfo02, &thingInfo03,
-                           &thingInfo04, &thingInfo05, &thingInfo06, &thingInfo07, &thingInfo08};
-  for (std::size_t b = 0; b < blocks.size(); ++b) *fields[b] = std::move(blocks[b]);
+  for (std::size_t b = 0; b < blocks.size(); ++b) *BlockFields()[b] = std::move(blocks[b]);
   if (fault) Debug("Cloud save refused, the game data would not load back: " + *fault);
   return !fault;
+}
+
+std::array<std::string*, kCloudBlocks.size()> CloudSaveLoadBtn::BlockFields() {
+  return {&value,       &condition,   &thingInfo01, &thingInfo02, &thingInfo03,
+          &thingInfo04, &thingInfo05, &thingInfo06, &thingInfo07, &thingInfo08};
 }
 
 // ---- Loading ----
@@ -141,51 +160,26 @@ void CloudSaveLoadBtn::MeditationCoolTimeRestart() {}
 void CloudSaveLoadBtn::MessageWhenReady(const std::shared_ptr<Press>& press, Action action) {
   if (!press->due || !press->succeeded || press->shown) return;
   press->shown = true;
-  if (action == Action::Save)
-    SaveMessage(*press->succeeded);
-  else
-    LoadMessage(*press->succeeded);
-}
-
-void CloudSaveLoadBtn::SaveMessage(bool succeeded) {
   ChallangeMananger* box = MessageBox(scene());
   if (!box) return;
-  if (succeeded)
-    box->MessagegSaveCompleate();
-  else
-    box->MessagegSaveFail();
-}
-
-void CloudSaveLoadBtn::LoadMessage(bool succeeded) {
-  ChallangeMananger* box = MessageBox(scene());
-  if (!box) return;
-  if (succeeded)
-    box->MessagegLoadCompleate();
-  else
-    box->MessagegLoadFail();
+  // By action (save, load), then by outcome (failed, succeeded).
+  using Message = void (ChallangeMananger::*)();
+  static constexpr Message kMessages[2][2] = {
+      {&ChallangeMananger::MessagegSaveFail, &ChallangeMananger::MessagegSaveCompleate},
+      {&ChallangeMananger::MessagegLoadFail, &ChallangeMananger::MessagegLoadCompleate}};
+  (box->*kMessages[action == Action::Load][*press->succeeded])();
 }
 
 // ---- Panels and the preview ----
 
-void CloudSaveLoadBtn::CloudLoadPanelOpen() {
-  SaveDataCheck();
-  if (CloudLoadPanel) CloudLoadPanel->SetActive(true);
-  ClickCue();
-}
+void CloudSaveLoadBtn::CloudLoadPanelOpen() { ShowPanel(CloudLoadPanel, true); }
+void CloudSaveLoadBtn::CloudLoadPanelOff() { ShowPanel(CloudLoadPanel, false); }
+void CloudSaveLoadBtn::SaveDataCheckPanelOpen() { ShowPanel(SaveDataCheckPanel, true); }
+void CloudSaveLoadBtn::SaveDataCheckPanelOff() { ShowPanel(SaveDataCheckPanel, false); }
 
-void CloudSaveLoadBtn::CloudLoadPanelOff() {
-  if (CloudLoadPanel) CloudLoadPanel->SetActive(false);
-  ClickCue();
-}
-
-void CloudSaveLoadBtn::SaveDataCheckPanelOpen() {
-  SaveDataCheck();
-  if (SaveDataCheckPanel) SaveDataCheckPanel->SetActive(true);
-  ClickCue();
-}
-
-void CloudSaveLoadBtn::SaveDataCheckPanelOff() {
-  if (SaveDataCheckPanel) SaveDataCheckPanel->SetActive(false);
+void CloudSaveLoadBtn::ShowPanel(pf::Object* panel, bool open) {
+  if (open) SaveDataCheck();
+  if (panel) panel->SetActive(open);
   ClickCue();
 }
 
@@ -220,22 +214,15 @@ std::optional<std::string> CloudSaveLoadBtn::PreviewText() const {
   const DataCtrl* data = DataCtrl::dataCtrl;
   const std::int32_t language = data ? data->LanguageSetting.Get() : 0;
   if (language != 1 && language != 2) return std::nullopt;
-  const bool korean = language == 1;
-  std::string t = korean ? "저장된 주요 데이터입니다.\n(갱신되기까지 5초정도 걸립니다)\n골드: "
-                         : "Saved data information\n(It takes about 5 seconds to update)\nGold: ";
-  t += DoubleText(goldTemp);
-  t += korean ? "원\n보석: " : "\nGem: ";
-  t += LongText(gemTemp);
-  t += korean ? "개\n파워Lv: " : "\nPower Lv: ";
-  t += LongText(addPowerTemp);
-  t += korean ? "\n체력Lv: " : "\nHP Lv: ";
-  t += LongText(handHpTemp);
-  t += korean ? "\n회복력Lv " : "\nRestore HP Lv ";
-  t += LongText(handHpRestoreTemp);
-  t += korean ? "\n치명타파워Lv: " : "\nCritical Power Lv: ";
-  t += LongText(ciriticalPowerTemp);
-  t += korean ? "\n치명타확률Lv: " : "\nCritical Chance Lv: ";
-  t += LongText(criticalPercentageTemp);
+  const std::string values[] = {DoubleText(goldTemp),          LongText(gemTemp),
+                                LongText(addPowerTemp),         LongText(handHpTemp),
+                                LongText(handHpRestoreTemp),    LongText(ciriticalPowerTemp),
+                                LongText(criticalPercentageTemp)};
+  std::string t;
+  for (std::size_t i = 0; i < std::size(values); ++i) {
+    t += language == 1 ? kPreviewLabels[i].korean : kPreviewLabels[i].english;
+    t += values[i];
+  }
   return t;
 }
 

@@ -8,6 +8,7 @@
 // outcome's message shows 1.5 s (save) or 3 s (load) after the press, or when the outcome
 // arrives if that is later. A load writes all of the text or nothing; right after a load is
 // written, `LoadCoolTime` restarts the countdowns and buffs that the loaded values hold.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -98,9 +99,11 @@ class CloudSaveLoadBtn : public pf::Component {
     bool shown = false;
   };
   enum class Action { Save, Load };
+  // The press's message, complete or failed, once both its delay ("SaveMessage" 1.5 s,
+  // "LoadMessage" 3 s) has passed and its outcome is known.
   void MessageWhenReady(const std::shared_ptr<Press>& press, Action action);
-  void SaveMessage(bool succeeded);
-  void LoadMessage(bool succeeded);
+  void ShowPanel(pf::Object* panel, bool open);
+  std::array<std::string*, kCloudBlocks.size()> BlockFields();  // in block order
   void MeditationCoolTimeRestart();  // the free-gem countdown: nothing yet
   CloudSaveText& SaveText();  // the text bound to the game state, on first use
   void ClickCue();

@@ -160,17 +160,19 @@ std::int16_t NamedKey(std::string_view name) {
 
 std::int16_t ThingKey(ThingFamily family, int thing) {
   for (const KeyInfo& info : kKeys)
-    if (info.family == static_cast<std::int8_t>(family) && info.thing == thing) return KeyIndex(&info);
+    if (info.family == static_cast<std::int8_t>(family) && info.thing == thing)
+      return KeyIndex(&info);
   LayoutFault("no " + std::string(FamilyName(family)) + " key of thing " + std::to_string(thing));
 }
 
 // A position whose written form is its key's, and whose read form can be written where it goes.
 CloudPosition Checked(CloudPosition at) {
   const KeyInfo& key = kKeys[at.key];
-  if (key.form != at.written) LayoutFault(std::string(key.property) + " is not of its written form");
-  const bool fits = at.into == CloudInto::Trash
-                        ? at.read == Form::Int || at.read == Form::Double
-                        : at.read == key.form || (key.form == Form::Double && at.read == Form::Long);
+  if (key.form != at.written)
+    LayoutFault(std::string(key.property) + " is not of its written form");
+  const bool widened = key.form == Form::Double && at.read == Form::Long;
+  const bool fits = at.into == CloudInto::Trash ? at.read == Form::Int || at.read == Form::Double
+                                                : at.read == key.form || widened;
   if (!fits) LayoutFault(std::string(key.property) + " cannot take its read form");
   return at;
 }

@@ -101,7 +101,7 @@ TEST(CloudSaveTextLayout, FormsBlocksAndRestoredKeysMatchTheKeyTable) {
   restored.insert("TrashData");
   EXPECT_EQ(restored, marked);
 
-  // The blocks follow each other over all positions, in the Part's sizes.
+  // The blocks follow each other over all positions, in their sizes.
   std::vector<int> sizes;
   int next = 0;
   for (const tb::CloudBlock& b : tb::kCloudBlocks) {
