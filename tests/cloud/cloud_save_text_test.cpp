@@ -313,6 +313,9 @@ TEST(CloudSaveTextReader, TakesWhiteSpaceSignsAndIgnoresPiecesAfterTheLast) {
   pieces[8] = "1.79769313486231E+308";  // the largest double of 15 digits
   pieces[12] = "2.5e0";
   pieces[556] = "-9223372036854775808";
+  pieces[111] = "-45";   // MarbleDamage, read into TrashData
+  pieces[517] = "9";
+  pieces[518] = "2.25";  // the last position read into TrashData
   pieces.push_back("anything");
   pieces.push_back("");
   ASSERT_FALSE(g.text.Load(JoinPieces(pieces)));
@@ -321,6 +324,8 @@ TEST(CloudSaveTextReader, TakesWhiteSpaceSignsAndIgnoresPiecesAfterTheLast) {
   EXPECT_EQ(g.keys.power.Get(), 1.79769313486231e308);
   EXPECT_EQ(g.keys.speed.Get(), 2.5f);
   EXPECT_EQ(g.keys.addPowerLvLong.Get(), std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(g.keys.TrashData.Get(), 2.25);
+  EXPECT_EQ(g.keys.MarbleDamage.Get(), 45) << "its own key is left alone";
 }
 
 TEST(CloudSaveTextReader, EachMalformedKindWritesNothing) {
