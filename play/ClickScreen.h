@@ -15,11 +15,6 @@ namespace tb {
 
 class ChallangeMananger;
 
-// What a break in a challenge does, by the stage thing (1..56) and its level: counted
-// (`DestroyThing`), the stage cleared (`ClearStage`), or nothing.
-enum class StageBreak { None, Count, Clear };
-StageBreak StageBreakFor(int thing, int level);
-
 class ClickScreen : public pf::Component {
  public:
   // The registered instance: set at wake-up, cleared when this one is destroyed.
