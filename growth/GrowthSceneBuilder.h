@@ -4,7 +4,8 @@
 namespace tb {
 
 // Adds the growth objects to the play scene "Main", after the play screen's, in this order
-// (their start and frame order): `BuffBtnManager`, `BgSkinPanelManager` (drawing on the play
+// (their start and frame order): `BuffBtnManager` (its buff panel in the play builder's
+// `BuffBtnPanel`), `BgSkinPanelManager` (drawing on the play
 // builder's `BGImage`, `PlanetBG` and `ChallangeBGImage`), `ItemManager` (the item factors,
 // after the play screen's frame step), `GachaManager`; then, hidden, the item shop's pages
 // `GlovesPanel`, `ClothesPanel`, `HealerPanel`, `TeacherPanel` and `GachaPanel` (the draws),
