@@ -64,7 +64,8 @@ void BuffBtnManager::BuffBtnCondition() {
   const int fold = d.foldNum.Get();
   if (fold != 0 && fold != 1) return;
   const bool unfolded = fold == 1;
-  for (pf::Object* b : {BuffPower10Btn, BuffPower100Btn, BuffAutoInfinityBtn, BuffAutoBoxPickingBtn})
+  for (pf::Object* b :
+       {BuffPower10Btn, BuffPower100Btn, BuffAutoInfinityBtn, BuffAutoBoxPickingBtn})
     Show(b, unfolded);
   for (pf::Object* b : BuffAutoTimeBtns) Show(b, false);
   if (FoldBtn) FoldBtn->SetLocalScale({unfolded ? -1.0f : 1.0f, 1, 1});

@@ -43,7 +43,9 @@ struct BuffWorld {
   }
   BuffBtnManager& b() { return *BuffBtnManager::buffBtnManager; }
   tb::DataCtrl& d() { return w.d(); }
-  void Call(const std::string& op) { ASSERT_TRUE(w.engine().CallOperation("BuffBtnManager." + op)); }
+  void Call(const std::string& op) {
+    ASSERT_TRUE(w.engine().CallOperation("BuffBtnManager." + op));
+  }
   std::string Label(pf::Text* t) { return t->text(); }
   pf::Color ColorOf(pf::Object* o) { return o->Get<pf::Image>()->color(); }
   bool Running(const char* routine) { return b().IsRoutineRunning(routine); }
@@ -285,7 +287,8 @@ TEST(AutoBreaking, PressWithinTheFirstPassSwitchesItOff) {
   t.Call("BuffAutoInfinity");
   EXPECT_EQ(t.d().buffAutoKind.Get(), 0);
   EXPECT_FALSE(t.Running("AutoClick"));
-  EXPECT_EQ(t.Cues(), (std::vector<std::string>{"btnClick02Effect play", "btnClick02Effect play"}));
+  EXPECT_EQ(t.Cues(),
+            (std::vector<std::string>{"btnClick02Effect play", "btnClick02Effect play"}));
 }
 
 // Ended from outside (a loaded value without auto breaking) after a complete pass: the next
