@@ -6,6 +6,7 @@
 #include "growth/BuffBtnManager.h"
 #include "growth/BuffBtnManagerPanel.h"
 #include "growth/GachaManager.h"
+#include "growth/GemManager.h"
 #include "growth/ItemManager.h"
 #include "growth/ShopPages.h"
 #include "platform/Object.h"
@@ -115,6 +116,8 @@ void BuildGrowthScene(pf::Scene& scene) {
   pf::Object* buffs = scene.Create("BuffBtnManager");
   buffs->SetTag("buffBtnManager");
   BuildBuffBtnPanel(scene, *buffs->Add<BuffBtnManager>());
+
+  scene.Create("GemManager")->Add<GemManager>();
 
   // The backgrounds draw on the play screen's background objects.
   auto* bgs = scene.Create("BgSkinPanelManager")->Add<BgSkinPanelManager>();
