@@ -4,6 +4,7 @@
 
 #include "growth/BgSkinPanelManager.h"
 #include "growth/BuffBtnManager.h"
+#include "growth/BuffBtnManagerPanel.h"
 #include "growth/GachaManager.h"
 #include "growth/GemManager.h"
 #include "growth/ItemManager.h"
@@ -114,7 +115,7 @@ void BuildGachaPopUp(pf::PanelKit& kit, GachaManager* gacha) {
 void BuildGrowthScene(pf::Scene& scene) {
   pf::Object* buffs = scene.Create("BuffBtnManager");
   buffs->SetTag("buffBtnManager");
-  buffs->Add<BuffBtnManager>();
+  BuildBuffBtnPanel(scene, *buffs->Add<BuffBtnManager>());
 
   scene.Create("GemManager")->Add<GemManager>();
 
