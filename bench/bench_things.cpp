@@ -3,6 +3,7 @@
 #include "bench/PlayBench.h"
 #include "play/ClickScreen.h"
 #include "state/DataCtrl.h"
+#include "things/ThingUpgrade.h"
 
 // The per-frame stat copy in its worst case: the last god thing selected, 57 flag reads.
 static void BM_HpRewardSettingLastThing(benchmark::State& state) {
@@ -14,3 +15,34 @@ static void BM_HpRewardSettingLastThing(benchmark::State& state) {
   for (auto _ : state) tb::ClickScreen::clickScreen->HpRewardSetting();
 }
 BENCHMARK(BM_HpRewardSettingLastThing);
+
+// A frame of the play scene with the catalogue panel open: the refresh of every entry (captions,
+// labels, info texts, locks and their texts, grey covers, step pictures) on top of the play
+// frame. At stage 27 the god group's 29 lock texts are written too.
+static void BM_FrameWithCataloguePanelOpen(benchmark::State& state) {
+  tbbench::PlayBench b;
+  b.keys.thingStage.Set(27);
+  b.Start();
+  b.engine.CallOperation("PanelOnOffManager.ThingUpgradeBtn");
+  for (auto _ : state) b.engine.Frame();
+}
+BENCHMARK(BM_FrameWithCataloguePanelOpen);
+
+// The catalogue's refresh alone, as its frame step runs it while the panel is open.
+static void BM_CatalogueRefresh(benchmark::State& state) {
+  tbbench::PlayBench b;
+  b.keys.thingStage.Set(27);
+  b.Start();
+  b.engine.CallOperation("PanelOnOffManager.ThingUpgradeBtn");
+  for (auto _ : state) tb::ThingUpgrade::thingUpgrade->Update();
+}
+BENCHMARK(BM_CatalogueRefresh);
+
+// The same frame with the panel closed: the refresh costs one flag test.
+static void BM_FrameWithCataloguePanelClosed(benchmark::State& state) {
+  tbbench::PlayBench b;
+  b.keys.thingStage.Set(27);
+  b.Start();
+  for (auto _ : state) b.engine.Frame();
+}
+BENCHMARK(BM_FrameWithCataloguePanelClosed);
