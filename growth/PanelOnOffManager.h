@@ -8,7 +8,9 @@
 // is kept across scene loads. Every load of the play scene builds a copy with that scene's
 // references; when the copy wakes it hands them to the single instance, which also closes
 // every panel (flags to 0), and the copy removes itself. A reference whose object is gone
-// (the play scene was left) counts as absent.
+// (the play scene was left) counts as absent. Being older than every object of a later play
+// scene, the single instance takes its frame step first there; the panels it shows are written
+// by their owners in the same frame either way.
 //
 // The catalogue's button and the close button are here; the other panels' buttons, the shop's
 // scroll positions and the stop of held purchases join the same flags and helpers.

@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "state/DataCtrl.h"
+#include "state/NumberText.h"
 
 namespace tb {
 
@@ -16,8 +17,6 @@ struct Label {
 };
 constexpr std::array<Label, 3> kSkillSpeedLabels{{{"느림", "SLOW"}, {"보통", "NORMAL"}, {"빠름", "FAST"}}};
 constexpr int kPreTextUniThings = 13, kPreTextGodThings = 10;
-
-std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 // Writes the label's text of the language (1 Korean, 2 English); any other writes nothing.
 void Write(pf::Text* label, int language, const Label& text) {
@@ -36,9 +35,9 @@ void LanguageManager::Awake() {
   EarthThingText = find("EarthThingBtn/EarthThingText");
   UniverseThingText = find("UniverseThingBtn/UniverseThingText");
   GodThingText = find("GodThingBtn/GodThingText");
-  for (int k = 1; k <= kPreTextUniThings; ++k) PreTexts[k - 1] = find("UniThing" + TwoDigits(k) + "PreText");
+  for (int k = 1; k <= kPreTextUniThings; ++k) PreTexts[k - 1] = find("UniThing" + TwoDigitText(k) + "PreText");
   for (int k = 1; k <= kPreTextGodThings; ++k)
-    PreTexts[kPreTextUniThings + k - 1] = find("GodThing" + TwoDigits(k) + "PreText");
+    PreTexts[kPreTextUniThings + k - 1] = find("GodThing" + TwoDigitText(k) + "PreText");
   SkillSpeedBtnText = find("SkillSpeedBtnText");
   Expose("LanguageManager.SystemLanguageSetting", [this] { SystemLanguageSetting(); });
   Expose("LanguageManager.PlayerInfo", [this] { PlayerInfo(); });

@@ -7,6 +7,7 @@
 #include "platform/PanelKit.h"
 #include "platform/Ui.h"
 #include "play/ThingPictures.h"
+#include "state/NumberText.h"
 #include "state/Things.h"
 #include "things/ThingMaxHpRewardDamageSetting.h"
 #include "things/ThingUpgrade.h"
@@ -37,16 +38,14 @@ constexpr float kPad = 8;
 constexpr float kPictureSide = 104;
 constexpr float kSelectHeight = 56;
 constexpr float kStepWidth = 124;
-constexpr int kLabelSize = 19, kInfoSize = 16, kStepSize = 18, kLockSize = 20, kTabSize = 20;
+constexpr int kLabelSize = 19, kInfoSize = 17, kStepSize = 18, kLockSize = 20, kTabSize = 20;
 
 const pf::Color kMarker{1.0f, 0.8f, 0.2f, 0.3f};   // the selected thing's row glows gold
 const pf::Color kSelectButton{0.18f, 0.2f, 0.32f, 1};
 const pf::Color kCover{0.3f, 0.3f, 0.33f, 0.82f};  // a greyed button
-const pf::Color kLock{0.02f, 0.02f, 0.06f, 0.8f};
+const pf::Color kLock{0.02f, 0.02f, 0.06f, 0.86f};
 const pf::Color kLockText{1.0f, 0.86f, 0.45f, 1};
 const pf::Color kNotice{1.0f, 0.86f, 0.45f, 1};
-
-std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 // What the scene shows before the catalogue first writes a text, in the device's language.
 struct SceneTexts {
@@ -183,7 +182,7 @@ class CatalogueBuilder {
     const bool universe = kThings[n].kind == ThingKind::Universe;
     const int inGroup = n - NamesOf(n).first + 1;
     pf::Object* picture =
-        kit_.Place(universe ? "UniThing" + TwoDigits(inGroup) + "SelectedImage" : stem + "Picture", row,
+        kit_.Place(universe ? "UniThing" + TwoDigitText(inGroup) + "SelectedImage" : stem + "Picture", row,
                    {pictureX, 0, 0}, {kPictureSide, kPictureSide});
     pf::Image* image = kit_.AddImage(
         picture, universe ? ThingUpgrade::StepPictureName(n, 1) : SelectedThingIconName(n, 1), {1, 1, 1, 1});
@@ -234,7 +233,7 @@ class CatalogueBuilder {
                         .textName = ThingUpgrade::TextName(n)});
     up.text->SetFontSize(kStepSize);
     upgrade_.ThingText[n] = up.text;
-    pf::Object* cover = AddCover(up.object, names.cover + TwoDigits(inGroup));
+    pf::Object* cover = AddCover(up.object, names.cover + TwoDigitText(inGroup));
     if (earth) {
       upgrade_.AddLockImages[inGroup] = cover;
       return;
@@ -250,7 +249,7 @@ class CatalogueBuilder {
                         .operation = "ThingUpgrade." + ThingUpgrade::DowngradeOperation(n),
                         .textName = stem + "PreText"});
     down.text->SetFontSize(kStepSize);
-    pf::Object* downCover = AddCover(down.object, names.downCover + TwoDigits(inGroup));
+    pf::Object* downCover = AddCover(down.object, names.downCover + TwoDigitText(inGroup));
     (universe ? upgrade_.AddUniDownLockImages.data() : upgrade_.AddGodDownLockImages.data())[inGroup] =
         downCover;
   }
@@ -265,14 +264,14 @@ class CatalogueBuilder {
   // Lock k of the thing's group over its whole row, with the lock picture and the lock text.
   void AddLock(pf::Object* row, int n, int k, float h) {
     const GroupNames& names = NamesOf(n);
-    const std::string name = names.lock + TwoDigits(k);
+    const std::string name = names.lock + TwoDigitText(k);
     pf::Object* lock = kit_.Place(name, row, {0, 0, 0}, {kRowWidth, h});
     kit_.AddImage(lock, "", kLock);
     lock->SetAcceptsTaps(true);
     kit_.AddImage(kit_.Place(name + "Icon", lock, {-kRowWidth / 2 + kPad + kPictureSide / 2, 0, 0}, {56, 56}),
                   "ui_lock", {1, 1, 1, 1});
     const float textLeft = -kRowWidth / 2 + kPad + kPictureSide + 10;
-    pf::Object* textObject = kit_.Place(std::string(names.lock) + "Text" + TwoDigits(k), lock,
+    pf::Object* textObject = kit_.Place(std::string(names.lock) + "Text" + TwoDigitText(k), lock,
                                         {(textLeft + kRowWidth / 2 - kPad) / 2, 0, 0},
                                         {kRowWidth / 2 - kPad - textLeft, h - 2 * kPad});
     // Until the catalogue first writes it: the text of the group's first stage.

@@ -36,7 +36,4 @@ struct CataloguePanelWorld : PlayWorld {
   bool ShownSelf(const std::string& name) { return Object(name).activeSelf(); }
 };
 
-// "01" .. "29".
-inline std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
 }  // namespace tbtest

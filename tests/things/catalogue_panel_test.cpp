@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "state/NumberText.h"
 #include "state/Things.h"
 #include "tests/things/CataloguePanelWorld.h"
 #include "things/ThingUpgrade.h"
@@ -13,7 +14,7 @@
 namespace {
 
 using tbtest::CataloguePanelWorld;
-using tbtest::TwoDigits;
+using tb::TwoDigitText;
 
 std::string SelectText(int n) { return tb::ThingUpgrade::PanelStem(n) + "SelectText"; }
 std::string SelectImage(int n) { return tb::ThingUpgrade::PanelStem(n) + "SelectImage"; }
@@ -115,16 +116,16 @@ TEST(CatalogueLocks, ImagesAndTextsAtTheStageBoundaries) {
     SCOPED_TRACE(testing::Message() << "stage " << c.stage << " language " << c.language);
     CataloguePanelWorld w;
     for (const Group& g : groups)
-      for (int k = 1; k <= g.locks; ++k) w.SetText(g.text + TwoDigits(k), kSet);
+      for (int k = 1; k <= g.locks; ++k) w.SetText(g.text + TwoDigitText(k), kSet);
     w.d().thingStage.Set(c.stage);
     w.d().LanguageSetting.Set(c.language);
     w.Open();
     for (const Group& g : groups)
       for (int k = 1; k <= g.locks; ++k) {
         const bool shown = k > g.Hidden(c);
-        EXPECT_EQ(w.ShownSelf(g.image + TwoDigits(k)), shown) << g.image << k;
+        EXPECT_EQ(w.ShownSelf(g.image + TwoDigitText(k)), shown) << g.image << k;
         const bool written = shown && std::string(g.text) == c.group;
-        EXPECT_EQ(w.Text(g.text + TwoDigits(k)), written ? c.text : kSet) << g.text << k;
+        EXPECT_EQ(w.Text(g.text + TwoDigitText(k)), written ? c.text : kSet) << g.text << k;
       }
   }
 }
@@ -138,8 +139,8 @@ TEST(CatalogueLocks, LoweredStageShowsEarthLocksAgainAndKeepsTheUniverseLocks) {
   w.d().thingStage.Set(10);  // a cloud load of earlier progress
   w.Frame();
   for (int k = 1; k <= 12; ++k) {
-    EXPECT_EQ(w.ShownSelf("LockImage" + TwoDigits(k)), k >= 10) << k;
-    EXPECT_FALSE(w.ShownSelf("UniLockImage" + TwoDigits(k))) << k;
+    EXPECT_EQ(w.ShownSelf("LockImage" + TwoDigitText(k)), k >= 10) << k;
+    EXPECT_FALSE(w.ShownSelf("UniLockImage" + TwoDigitText(k))) << k;
   }
   EXPECT_EQ(w.Text("LockImageText10"), "Unlock: Diamond Varnhelm");
   EXPECT_EQ(w.Text("LockImageText09"), hiddenText);  // hidden: kept
@@ -209,7 +210,7 @@ TEST(CatalogueCovers, EarthTopLevels) {
   const int top[] = {10, 10, 10, 10, 4, 7, 3, 4, 4, 2, 10, 5, 2};
   std::vector<CoverCase> cases;
   std::vector<std::string> names;
-  for (int n = 1; n <= 13; ++n) names.push_back("AddLockImage" + TwoDigits(n));
+  for (int n = 1; n <= 13; ++n) names.push_back("AddLockImage" + TwoDigitText(n));
   for (int n = 1; n <= 13; ++n) {
     cases.push_back({"below the top", 57, n, top[n - 1] - 1, 100, 100, names[n - 1].c_str(), false});
     cases.push_back({"at the top", 57, n, top[n - 1], 100, 100, names[n - 1].c_str(), true});
@@ -221,7 +222,7 @@ TEST(CatalogueCovers, NewGameShowsEveryCoverAndAPieceShowsItAgain) {
   CataloguePanelWorld w;
   w.Open();
   auto all = [&](const char* family, int count) {
-    for (int k = 1; k <= count; ++k) EXPECT_TRUE(w.ShownSelf(family + TwoDigits(k))) << family << k;
+    for (int k = 1; k <= count; ++k) EXPECT_TRUE(w.ShownSelf(family + TwoDigitText(k))) << family << k;
   };
   all("AddLockImage", 13);
   all("AddUniLockImage", 13);
@@ -257,7 +258,7 @@ TEST(CatalogueStepPictures, ByStepWhereTheStepHasOne) {
                         {26, 1, "blackhall01"}, {26, 2, "empty"}};
   for (const Case& c : cases) {
     CataloguePanelWorld w;
-    const std::string name = "UniThing" + TwoDigits(c.thing - 13) + "SelectedImage";
+    const std::string name = "UniThing" + TwoDigitText(c.thing - 13) + "SelectedImage";
     w.Object(name).Get<pf::Image>()->SetSprite("empty");
     w.d().Lv(c.thing).Set(c.level);
     w.Open();
