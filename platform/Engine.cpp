@@ -77,6 +77,7 @@ void Engine::PerformLoad() {
   scene_->building_ = true;
   for (auto& build : builders_[name]) build(*scene_);
   scene_->FinishBuilding();
+  store_->Flush();  // a scene load commits: inside a frame at its end, else at once
 }
 
 bool Engine::CallOperation(const std::string& name) {
@@ -166,6 +167,12 @@ void Engine::EndPressWithin(const Object& top) {
 void Engine::Frame() {
   AfterCallback();  // a load asked for between frames happens before this frame's steps
   inFrame_ = true;
+  store_->BeginFrame();
+  // A frame that throws commits nothing; the store's later flushes act at once.
+  struct AbandonOnThrow {
+    Store& store;
+    ~AbandonOnThrow() { store.AbandonFrame(); }
+  } abandon{*store_};
   aborted_ = false;
   ++frame_;
   now_ += kTicksPerFrame;
@@ -225,8 +232,8 @@ void Engine::Frame() {
   if (scene_ && !aborted_) RunTimers();
   if (scene_ && !aborted_) RunDestroys();
   if (scene_) scene_->Compact();
-  // 8. The store's flush: a crash loses at most this frame's writes.
-  store_->Flush();
+  // 8. The store's commit of whole frames: a kill loses at most the last second of play.
+  store_->EndFrame(kTicksPerFrame);
   inFrame_ = false;
 }
 

@@ -11,7 +11,8 @@
 //   5. every active component's Update, in creation order;
 //   6. due timers and routines, in order of due time, then of scheduling;
 //   7. deferred destroys;
-//   8. the store's flush.
+//   8. the store's commit (Store::EndFrame): the changes of whole frames, at most once a second
+//      of game time, and at the end of a frame that loaded a scene or asked for a flush or save.
 // A scene load asked for during a frame takes effect as soon as the callback that asked for it
 // returns: the old scene runs nothing more in that frame, its objects are destroyed with their
 // destroy callbacks and the new scene's objects wake; they start and take their first frame

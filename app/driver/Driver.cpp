@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/driver/ServiceLog.h"
+#include "app/driver/Termination.h"
 #include "platform/Animator.h"
 #include "platform/Services.h"
 #include "platform/Ui.h"
@@ -202,7 +203,7 @@ Driver::Driver(pf::Engine& engine, std::ostream& out, std::ostream& err, WindowH
 int Driver::Run(std::istream& script) {
   std::string text;
   lineNumber_ = 0;
-  while (std::getline(script, text)) {
+  while (!TerminationRequested() && std::getline(script, text)) {
     ++lineNumber_;
     if (lineNumber_ == 1 && text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);  // a UTF-8 mark
     if (!text.empty() && text.back() == '\r') text.pop_back();
@@ -498,7 +499,7 @@ void Driver::RunService(const Line& line) {
 }
 
 void Driver::RunFrames(long long n) {
-  for (long long i = 0; i < n; ++i) {
+  for (long long i = 0; i < n && !TerminationRequested(); ++i) {
     engine_.Frame();
     if (window_) window_->AfterFrame();
   }

@@ -8,6 +8,7 @@
 
 #include "app/driver/Driver.h"
 #include "app/driver/GameSetup.h"
+#include "app/driver/Termination.h"
 #include "platform/Services.h"
 
 namespace tb {
@@ -51,8 +52,8 @@ int RunHeadless(const Options& options, std::istream& in, std::ostream& out, std
     auto store = OpenStore(options);
     auto engine = MakeGameEngine(*store, options);
     int status = Driver(*engine, out, err).Run(options.script ? file : in);
-    store->Save();  // what the last lines wrote after the last frame's flush
-    return status;
+    store->Save();  // what was written since the last commit, then the log is checkpointed
+    return TerminationRequested() ? kTerminatedStatus : status;
   } catch (const pf::StoreError& e) {
     err << "error: " << e.what() << '\n';
     return Driver::kScriptError;

@@ -23,7 +23,8 @@ std::unique_ptr<pf::Store> OpenStore(const Options& options);
 std::unique_ptr<pf::Engine> MakeGameEngine(pf::Store& store, const Options& options);
 
 // The headless program: plays the script (--script FILE, else `in`), saves the store and
-// returns the exit status (0, 1 or 2 as in Driver.h).
+// returns the exit status (0, 1 or 2 as in Driver.h; kTerminatedStatus after SIGTERM, once
+// CatchTermination is installed).
 int RunHeadless(const Options& options, std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace tb
