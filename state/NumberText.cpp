@@ -146,6 +146,12 @@ std::string LongText(std::int64_t value) {
   return std::string(buf, FormatLong(value, buf));
 }
 
+std::string TwoDigitText(int value) {
+  std::string text = std::to_string(value);
+  if (value >= 0 && value < 10) text.insert(text.begin(), '0');
+  return text;
+}
+
 std::optional<double> ParseDouble(std::string_view text) {
   return ParseWith<double>(text);
 }

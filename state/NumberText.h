@@ -30,6 +30,8 @@ std::string FloatText(float value);  // "" for NaN and infinity
 // Decimal digits with "-" in front of a negative value.
 std::size_t FormatLong(std::int64_t value, char (&out)[kNumberTextMax]);
 std::string LongText(std::int64_t value);
+// The number in at least two digits, as object names count ("01" .. "09", "10", "130").
+std::string TwoDigitText(int value);
 
 // Parses a finite double: white space around the number and one leading sign are allowed;
 // decimal point "." and an exponent "E"/"e" with an optional sign. Anything else (group
