@@ -19,10 +19,15 @@ void InstallGame(pf::Engine& engine) {
   for (const auto& sprite : names.sprites()) engine.sprites().Add(sprite);
   engine.AddSceneBuilder("Title", BuildTitleScene);
   // The play scene's creation order, which is its order of wake-ups, starts and frame steps:
-  // shell (language, game services), game state, breaking loop, things, modes, growth, cloud.
+  // shell (language, game services), game state, breaking loop, the stored-data repairs,
+  // things, modes, growth, cloud. The repairs start after the breaking loop has restored its
+  // gauges from the stored values, so the HP bar they empty stays empty and the first frame
+  // step sets the hand gauge to the repaired maximum; they start before every other start step
+  // that reads the keys they repair (the thing stats by level, the challenge restore).
   engine.AddSceneBuilder("Main", BuildShellPlayScene);
   engine.AddSceneBuilder("Main", BuildStateScene);
   engine.AddSceneBuilder("Main", BuildPlayScene);
+  engine.AddSceneBuilder("Main", BuildCloudRepairScene);
   engine.AddSceneBuilder("Main", BuildThingsScene);
   engine.AddSceneBuilder("Main", BuildModesScene);
   engine.AddSceneBuilder("Main", BuildGrowthScene);

@@ -2,6 +2,7 @@
 // recovery, the fever wake-up, the regeneration and the hand-HP text in both languages.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "platform/Ui.h"
@@ -183,6 +184,9 @@ TEST(HandHp, TextByLanguage) {
     w.keys().maxHandHp.Set(c.max);
     w.keys().handHp.Set(c.hand - c.restore * (1 + c.bgShare) / 60);
     w.keys().handHpRestore.Set(c.restore);
+    // The levels of those stats, which the start's repairs set them from.
+    w.keys().handHpLvLong.Set(static_cast<std::int64_t>(c.max - 90) / 10);
+    w.keys().handHpRestorLvLong.Set(static_cast<std::int64_t>(c.restore));
     w.keys().RestoreHpBgBuff.Set(c.bgShare);
     w.Load();
     // The stored language as the case has it: the language manager's start would take the
