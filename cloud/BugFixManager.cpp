@@ -78,6 +78,13 @@ std::int32_t CountFloor(int thing, std::int32_t countLv) {
   return SubWrap(MulWrap(100, countLv), bands[band].minus);
 }
 
+// Every selection flag cleared and the HP bar emptied (`LvAllZeo`), with the bar's stored copy
+// `thingHp`, so that the next start does not restore the old thing's damage into the new one.
+void ClearSelection(GoldBarManager* bars) {
+  if (bars) bars->LvAllZeo();
+  D().thingHp.Set(0);
+}
+
 // The first thing of the background's group, `BgLv` 1 the chopstick, 2 universe thing 1, 3 god
 // thing 1, selected at the level kept in its `saved<Thing>Lv`; another `BgLv` selects nothing.
 void SelectFirstThingOfBackground() {
@@ -187,7 +194,7 @@ void BugFixManager::GoldBarThingInfoBugFix() {
   if (d.goldBarMode.Get() == 1 || d.isGoldBar.Get() == 1) {
     d.goldBarMode.Set(0);
     d.isGoldBar.Set(0);
-    if (bars) bars->LvAllZeo();
+    ClearSelection(bars);
     SelectFirstThingOfBackground();
   }
   if (bars) bars->ThingCountSetting();
@@ -282,7 +289,7 @@ void BugFixManager::ResetHandHp() {
 void BugFixManager::BugDoriFix() {
   GoldBarManager* bars = GoldBarManager::goldBarManager;
   if (Thing && Thing->sprite() == "bug") {
-    if (bars) bars->LvAllZeo();
+    ClearSelection(bars);
     SelectFirstThingOfBackground();
   }
   if (bars) bars->ThingCountSetting();

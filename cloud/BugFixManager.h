@@ -12,7 +12,9 @@
 //  15 CriticalPercentageOverUpgradeReward while `criticalPercentageLv` is 992 or more.
 // Its place among the other start steps is fixed by the creation order (GameSetup.cpp): after
 // the breaking loop has restored its gauges, before the challenge restore and the stats by
-// level. The selection steps go through `goldBarManager`; without one they are skipped.
+// level. The selection steps go through `goldBarManager`; without one they are skipped. Where a
+// step empties the HP bar it stores it empty too (`thingHp` 0), so that the next start does not
+// restore the damage of the thing that was selected before into the thing selected now.
 //
 // The critical-chance cost series prices level L (the purchase that reaches level L + 1) at
 // 1,000 + 50 L (L - 1) gold. Its sums are closed forms in wide arithmetic, saturating at the

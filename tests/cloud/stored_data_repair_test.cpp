@@ -401,7 +401,8 @@ TEST(StoredDataRepair, FreshStoreChangesOnlyTheCostStepTwins) {
 }
 
 // 3 s after the start: a thing picture still showing "bug" gets the background's first thing
-// selected again; another picture keeps its selection. Both load the break count.
+// selected again on an empty HP bar; another picture keeps its selection and bar. Both load
+// the break count.
 TEST(StoredDataRepair, BugDoriFixWithAndWithoutTheBugPicture) {
   constexpr int kThreeSeconds = 180;
   for (bool bug : {true, false}) {
@@ -411,6 +412,7 @@ TEST(StoredDataRepair, BugDoriFixWithAndWithoutTheBugPicture) {
     w.keys().savedUniThing01Lv.Set(3);
     w.keys().UniThing01Count.Set(44);
     w.keys().chopstickCount.Set(12);
+    w.keys().thingHp.Set(5);
     if (bug) w.keys().Is(kChopstick).Set(0);  // nothing selected: the scene's picture stays
     w.Start();
     pf::Image* thing = w.scene().Find("Thing")->Get<pf::Image>();
@@ -421,6 +423,8 @@ TEST(StoredDataRepair, BugDoriFixWithAndWithoutTheBugPicture) {
     EXPECT_EQ(w.d().Is(kUniThing01).Get(), bug ? 1 : 0);
     EXPECT_EQ(w.d().Is(kChopstick).Get(), bug ? 0 : 1);
     EXPECT_EQ(w.d().ThingCount.Get(), bug ? 44 : 12);
+    EXPECT_EQ(w.cs().HpSlider->value(), bug ? 0 : 5);
+    EXPECT_EQ(w.d().thingHp.Get(), bug ? 0 : 5);
     if (bug) {
       EXPECT_EQ(w.d().UniThing01Lv.Get(), 3);
     }
@@ -431,8 +435,9 @@ TEST(StoredDataRepair, BugDoriFixWithAndWithoutTheBugPicture) {
 
 // A game left in gold-bar mode, part-way through the gold bar, with a hand level whose maximum
 // disagrees with the stored one: after the first frame the chopstick is selected at its saved
-// level with its own count and stats, the HP bar is empty and the hand gauge has the repaired
-// maximum; the gold bar's damage never breaks the chopstick.
+// level with its own count and stats, the HP bar and its stored copy are empty and the hand
+// gauge has the repaired maximum; the gold bar's damage never breaks the chopstick, at this
+// start or the next.
 TEST(StoredDataRepairStartOrder, GameLeftInGoldBarMode) {
   PlayWorld w;
   tb::StateKeys& k = w.keys();
@@ -466,9 +471,13 @@ TEST(StoredDataRepairStartOrder, GameLeftInGoldBarMode) {
   EXPECT_EQ(w.d().maxHandHp.Get(), 140);
   EXPECT_EQ(w.cs().HandHpSlider->max(), 140);
   EXPECT_NEAR(w.cs().HandHpSlider->value(), 80, 0.1);
+  EXPECT_EQ(w.d().thingHp.Get(), 0);
   w.Frame(30);
   EXPECT_EQ(w.d().gold.Get(), 0);
   EXPECT_EQ(w.cs().HpSlider->value(), 0);
+  w.Start();  // the next start finds the bar's stored copy empty too
+  EXPECT_EQ(w.cs().HpSlider->value(), 0);
+  EXPECT_EQ(w.d().gold.Get(), 0);
 }
 
 // Twins to migrate: the hand level's int twin becomes the Long level, the maximum follows it
