@@ -1,17 +1,111 @@
 #include "growth/GrowthSceneBuilder.h"
 
+#include <string>
+
 #include "growth/BgSkinPanelManager.h"
 #include "growth/BuffBtnManager.h"
+#include "growth/GachaManager.h"
+#include "growth/ItemManager.h"
+#include "growth/ShopPages.h"
 #include "platform/Object.h"
+#include "platform/PanelKit.h"
 #include "platform/Ui.h"
 
+// The item shop's pages, built hidden at the screen's centre, 540 wide: a heading, then one
+// row per item class or draw (texts in rows written by the pages' own components). The draw
+// pop-up is a modal panel over them, so nothing behind it takes a tap while a draw is pending.
 namespace tb {
 
 namespace {
 
+constexpr float kPageWidth = 540;
+constexpr float kHeadingHeight = 60, kItemRowHeight = 72, kGachaRowHeight = 80;
+const pf::Color kWornRow{1.0f, 0.84f, 0.25f, 0.3f};
+
 pf::Image* ImageOf(pf::Scene& scene, const char* name) {
   pf::Object* o = scene.Find(name);
   return o ? o->Get<pf::Image>() : nullptr;
+}
+
+// A hidden page that grows with its rows, on a backing of the panels' colour, with its
+// heading.
+pf::Object* AddPage(pf::PanelKit& kit, const std::string& name, pf::Text*& heading) {
+  pf::Object* page = kit.Place(name, nullptr, {0, 0, 0}, {kPageWidth, kit.look().rowGap});
+  kit.AddImage(page, "", kit.look().panel);
+  page->SetAcceptsTaps(true);
+  pf::Object* slot = kit.AddSlot(page, name + "Heading", kHeadingHeight);
+  heading = kit.AddText(slot, "", kit.look().captionSize - 4, kit.look().text, true);
+  page->SetActive(false);
+  return page;
+}
+
+ShopRowTexts TextsOf(const pf::PanelKit::Row& row) {
+  return {row.object->Get<pf::Image>(), row.label, row.value, row.button.text};
+}
+
+// `GlovesPanel` and its three twins: the nine classes, then the take-off button.
+void BuildItemPage(pf::PanelKit& kit, ItemSlot slot) {
+  const std::string word = SlotWord(slot);
+  pf::Text* heading = nullptr;
+  pf::Object* root = AddPage(kit, word + "Panel", heading);
+  auto* page = root->Add<ItemShopPage>();
+  page->heading = heading;
+  page->slot = slot;
+  page->rowColor = kit.look().row;
+  page->wornColor = kWornRow;
+  for (int k = 1; k < kItemClassCount; ++k) {
+    const std::string purchase = ItemManager::PurchaseName(k, slot);
+    const std::string name = kItemClasses[static_cast<std::size_t>(k)].name + word;
+    page->rows[static_cast<std::size_t>(k)] =
+        TextsOf(kit.AddRow(root, {.name = name + "Row",
+                                  .height = kItemRowHeight,
+                                  .labelName = name + "RowLabel",
+                                  .valueName = name + "RowValue",
+                                  .buttonName = purchase + "Btn",
+                                  .operation = "ItemManager." + purchase}));
+  }
+  pf::Object* takeOff = kit.AddSlot(root, "TakeOff" + word + "Slot", 64);
+  page->takeOff = kit.AddButton({.name = "TakeOff" + word + "Btn",
+                                 .parent = takeOff,
+                                 .size = {220, 64},
+                                 .operation = "ItemManager.TakeOff" + word})
+                      .text;
+}
+
+// `GachaPanel`: the five draws with their gem prices.
+void BuildGachaPage(pf::PanelKit& kit) {
+  pf::Text* heading = nullptr;
+  pf::Object* root = AddPage(kit, "GachaPanel", heading);
+  auto* page = root->Add<GachaPage>();
+  page->heading = heading;
+  for (int n = 1; n <= kGachaCount; ++n) {
+    const std::string draw = "Gacha0" + std::to_string(n);
+    page->rows[static_cast<std::size_t>(n - 1)] =
+        TextsOf(kit.AddRow(root, {.name = draw + "Row",
+                                  .height = kGachaRowHeight,
+                                  .picture = "icon_gem",
+                                  .labelName = draw + "RowLabel",
+                                  .valueName = draw + "RowValue",
+                                  .buttonName = "Purchase" + draw + "Btn",
+                                  .operation = "GachaManager.Purchase" + draw}));
+  }
+}
+
+// The draw pop-up `GachaBlack`: the text, then equip and discard. Korean, as its text is.
+void BuildGachaPopUp(pf::PanelKit& kit, GachaManager* gacha) {
+  const pf::PanelKit::Panel popUp = kit.AddPanel({.name = "GachaBlack", .size = {460, 300},
+                                                  .modal = true});
+  gacha->GachaText = kit.AddText(kit.Place("GachaText", popUp.root, {0, 50, 0}, {420, 90}), "",
+                                 kit.look().captionSize, kit.look().value, true);
+  gacha->EquibBtn = kit.AddButton({.name = "EquibBtn", .parent = popUp.root, .at = {-105, -70, 0},
+                                   .size = {190, 64}, .label = "장착 Equip",
+                                   .operation = "GachaManager.EquibBtnClick"})
+                        .object;
+  gacha->TrashBtn = kit.AddButton({.name = "TrashBtn", .parent = popUp.root, .at = {105, -70, 0},
+                                   .size = {190, 64}, .label = "버리기 Discard",
+                                   .operation = "GachaManager.TrashBtnClick"})
+                        .object;
+  gacha->GachaBlack = popUp.root;
 }
 
 }  // namespace
@@ -26,6 +120,16 @@ void BuildGrowthScene(pf::Scene& scene) {
   bgs->BgImage = ImageOf(scene, "BGImage");
   bgs->PlanetBG = ImageOf(scene, "PlanetBG");
   bgs->ChallangeBgImage = ImageOf(scene, "ChallangeBGImage");
+
+  // Equipment sets the item factors after the play screen's frame step: a factor changed in
+  // one frame reaches the tap's damage from the next.
+  scene.Create("ItemManager")->Add<ItemManager>();
+  auto* gacha = scene.Create("GachaManager")->Add<GachaManager>();
+
+  pf::PanelKit kit(scene);
+  for (ItemSlot slot : kItemSlots) BuildItemPage(kit, slot);
+  BuildGachaPage(kit);
+  BuildGachaPopUp(kit, gacha);
 }
 
 }  // namespace tb

@@ -99,6 +99,7 @@ TEST(Fever, DoublesTheDamageAndCostsTheHandNothing) {
   PlayWorld w;
   Ready(w);
   w.d().power.Set(3);
+  w.d().myGloves.Set(1);  // G gloves
   w.d().glovesBuff.Set(2);
   w.d().Damage(1).Set(7);
   w.Frame();
@@ -125,6 +126,7 @@ TEST(Fever, PowerIsRefreshedEveryFrameOnOrOff) {
   PlayWorld w;
   Ready(w);
   w.d().power.Set(1e20);
+  w.d().myGloves.Set(2);  // F gloves
   w.d().glovesBuff.Set(3);
   w.Frame();
   EXPECT_EQ(w.cs().feverPower, 6e20);
