@@ -1,7 +1,12 @@
 #pragma once
-// The challenge component of the play scene. It also carries the play scene's one message
-// box: a dark box with one line of white text that shows at once and fades out by itself.
-// Callers reach it through `challangeManager` or the object tagged "challangeManager".
+// The challenge component of the play scene: its button starts a challenge on the stage thing,
+// a start countdown of 3.5 s, then a 30-second clock that every break below the clear level
+// puts back by 10 s; the clear panel pays the clear reward once or three times over and
+// raises the stage, the fail panel pays nothing; every end gives back the thing, its values
+// and the gauges saved at the start, and starts a cool time of 60 s, stored in whole seconds.
+// It also carries the play scene's one message box: a dark box with one line of white text
+// that shows at once and fades out by itself. Callers reach the component through
+// `challangeManager` or the object tagged "challangeManager".
 //
 // Every message operation shows its text by the same steps: show `Message`, set the child
 // text to the Korean text when `LanguageSetting` is 1 or the English one when it is 2 (any

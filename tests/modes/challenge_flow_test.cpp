@@ -68,6 +68,11 @@ struct ChallengeWorld : PlayWorld {
     TapTapArea();
     Frame(8);
   }
+  // A challenge started by its button and given up at once: the cool time starts.
+  void StartAndGiveUp() {
+    TapOn("ChallangeBtn");
+    Call("ChallangeOn");
+  }
   // A running challenge on the diamond, cleared by its second break.
   void PlayToTheClear() {
     BeginRunning();
@@ -350,8 +355,7 @@ TEST(ChallengeFlow, RefusalsWhileAChallengeRuns) {
 TEST(ChallengeFlow, TheCoolTimeCountsDownOnceASecond) {
   ChallengeWorld w;
   w.d().LanguageSetting.Set(2);
-  w.TapOn("ChallangeBtn");
-  w.Call("ChallangeOn");
+  w.StartAndGiveUp();
   w.Frame();
   EXPECT_EQ(w.d().ChallangeCoolTime.Get(), 59);
   EXPECT_EQ(w.TextOf("ChallangeText"), "Waiting\n59 sec");
@@ -373,8 +377,7 @@ TEST(ChallengeFlow, TheCoolTimeCountsDownOnceASecond) {
 // The cool time is stored: a restart goes on counting from the stored seconds.
 TEST(ChallengeFlow, TheCoolTimeGoesOnAfterARestart) {
   ChallengeWorld w;
-  w.TapOn("ChallangeBtn");
-  w.Call("ChallangeOn");
+  w.StartAndGiveUp();
   w.Frame(10 * kFramesPerSecond);
   EXPECT_EQ(w.d().ChallangeCoolTime.Get(), 49);
   w.Start();  // the play scene again
@@ -388,8 +391,7 @@ TEST(ChallengeFlow, TheCoolTimeGoesOnAfterARestart) {
 // the one running.
 TEST(ChallengeFlow, TheCoolTimeNeverCountsTwiceAsFast) {
   ChallengeWorld w;
-  w.TapOn("ChallangeBtn");
-  w.Call("ChallangeOn");
+  w.StartAndGiveUp();
   w.Frame(59 * kFramesPerSecond);
   ASSERT_EQ(w.d().ChallangeCoolTime.Get(), 0);
   w.Frame(30);  // the count waits its last second
