@@ -4,13 +4,14 @@
 
 #include "modes/ChallangeMananger.h"
 #include "modes/GoldBarManager.h"
+#include "modes/GoldBarModeDataManager.h"
 #include "platform/PanelKit.h"
 #include "platform/Ui.h"
 
 // The modes' objects over the play screen (portrait 576 x 1024, origin at the centre, y up):
 // the challenge button right of the player's figure (y -292); during a challenge the clock bar
-// where the HP bar rests (y 262; the HP bar then lies 60 higher) and the stage line below it
-// (y 207); the start panel (y 20), the clear and fail panels (y 60) over the thing; the message
+// where the HP bar rests (y 252; the HP bar then lies 60 higher) and the stage line below it
+// (y 198); the start panel (y 20), the clear and fail panels (y 60) over the thing; the message
 // box over the thing's upper part (y 150). The result panels are modal: they cover the whole screen, the
 // challenge button included, and none of their buttons lies where that button is. All but the
 // button are hidden until used.
@@ -47,7 +48,7 @@ pf::Text* AddChallangeButton(pf::PanelKit& kit) {
 // bar's dark frame, and below them the stage line of a running challenge (the stage, the stage
 // thing and its level) on a dark band, so it reads over the thing's picture.
 void AddClockAndStageLine(pf::PanelKit& kit, ChallangeMananger& m) {
-  constexpr float kY = 262;
+  constexpr float kY = 252;
   m.TimeSlider = kit.Place("TimeSlider", nullptr, {0, kY, 0}, {416, 40});
   kit.AddImage(m.TimeSlider, "", {0.06f, 0.06f, 0.12f, 0.85f});
   pf::Object* bar = kit.Place("RemainTimeSlider", m.TimeSlider, {-52, 0, 0}, {296, 26});
@@ -60,7 +61,7 @@ void AddClockAndStageLine(pf::PanelKit& kit, ChallangeMananger& m) {
   kit.AddText(m.TimeText, "", 24, kit.look().text, true);
   m.TimeText->SetActive(false);
 
-  m.StageText = kit.Place("StageText", nullptr, {0, 207, 0}, {400, 62});
+  m.StageText = kit.Place("StageText", nullptr, {0, 198, 0}, {400, 62});
   kit.AddImage(m.StageText, "", {0, 0, 0, 0.45f});
   kit.AddText(m.StageText, "", 22, kit.look().text, true);
   m.StageText->SetActive(false);
@@ -148,9 +149,12 @@ void AddChallangeMananger(pf::Scene& scene) {
   m->Message = AddMessageBox(kit);
 }
 
+// The gold-bar manager, and the mode's enter and leave on the play screen's mode object.
 void AddGoldBarManager(pf::Scene& scene) {
   auto* manager = scene.Create("GoldBarManager")->Add<GoldBarManager>();
   manager->HpSlider = SliderOf(scene, "HpSlider");
+  if (pf::Object* mode = scene.Find("GoldBarModeSaveLoadDateObj"))
+    mode->Add<GoldBarModeDataManager>();
 }
 
 }  // namespace

@@ -20,7 +20,7 @@
 // The play screen, portrait 576 x 1024 logical pixels, origin at the centre, y up:
 //   top bar (y 512 .. 390): gold and power counters;
 //   a row (y ~360): selected-thing icon, break count, gold-bar gauge;
-//   the thing's HP bar (y 262) over the thing, large in the middle (y 60), the zoom button of
+//   the thing's HP bar (y 252) over the thing, large in the middle (y 60), the zoom button of
 //   the planet things at its upper right;
 //   the player's figure below the thing (y -250), the hand-HP and fever gauges (y -410).
 // The tap area covers the play field between the top bar and the bottom edge's menu band.
@@ -318,6 +318,27 @@ void BuildSkillBreak(pf::Scene& scene, ClickScreen* cs, pf::Object* tapArea) {
   scene.Find("SkillSpeedBtnText")->Get<pf::Text>()->SetFontSize(20);
 }
 
+// The gold-bar gauge, which is also the mode's button: a gold-bar icon and the gauge (0 to 1)
+// under its frame picture `GoldBarFill`; while the gauge is full the button lights up with
+// "Ready!" (the ready text's own glow). The mode object starts hidden; the frame step shows it
+// while the mode runs.
+void BuildGoldBarGauge(pf::Scene& scene, ClickScreen* cs) {
+  pf::Object* button = Place(scene, "GoldBarBtn", nullptr, {132, 360, 0}, {290, 48});
+  button->SetAcceptsTaps(true);
+  button->Add<pf::Button>()->onClick = {"ClickScreen.GoldBarModeOn"};
+  AddImage(Place(scene, "GoldBarIcon", button, {-122, 0, 0}, {44, 44}), "goldbar_icon");
+  pf::Object* gauge = Place(scene, "GoldBarSlider", button, {24, 0, 0}, {220, 22});
+  cs->GoldBarSlider = AddSlider(gauge, 1, kGoldColor);
+  pf::Object* frame = Place(scene, "GoldBarFill", gauge, {0, 0, 0}, {230, 30});
+  cs->GoldBarFill = AddImage(frame, "ui_bar_frame");
+  pf::Object* ready = Place(scene, "GoldBarReadyText", button, {0, 0, 0}, {290, 48});
+  AddImage(ready, kFill, {1, 0.93f, 0.45f, 0.45f});
+  cs->GoldBarReadyText = AddText(ready, "Ready!", 24, {0.3f, 0.16f, 0, 1}, true);
+  ready->SetActive(false);
+  cs->GoldBarModeSaveLoadDateObj = Place(scene, "GoldBarModeSaveLoadDateObj", nullptr, {0, 0, 0});
+  cs->GoldBarModeSaveLoadDateObj->SetActive(false);
+}
+
 #if defined(TAPBREAK_DEV_CHEATS)
 void BuildCheatPanel(pf::Scene& scene) {
   pf::Object* panel = Place(scene, "Cheat", nullptr, {230, 120, 0});
@@ -397,19 +418,13 @@ void BuildPlayScene(pf::Scene& scene) {
       AddImage(Place(scene, "SeletedThingImage", nullptr, {-240, 360, 0}, {52, 52}), "empty");
   cs->DestroyCountUI =
       AddText(Place(scene, "DestroyCountUI", nullptr, {-120, 360, 0}, {170, 36}), "", 22);
-  pf::Object* goldBar = Place(scene, "GoldBarSlider", nullptr, {150, 360, 0}, {220, 22});
-  cs->GoldBarSlider = AddSlider(goldBar, 1, kGoldColor);
-  cs->GoldBarFill = AddImage(Place(scene, "GoldBarFill", goldBar, {0, 0, 0}), "empty");
-  cs->GoldBarReadyText =
-      AddText(Place(scene, "GoldBarReadyText", goldBar, {0, 0, 0}, {220, 22}), "", 18);
-  cs->GoldBarModeSaveLoadDateObj = Place(scene, "GoldBarModeSaveLoadDateObj", nullptr, {0, 0, 0});
-  cs->GoldBarModeSaveLoadDateObj->SetActive(false);
+  BuildGoldBarGauge(scene, cs);
 
   // The thing's HP bar; its background flashes red at each settlement. Both lie on
   // `ThingHPSlider`, which a challenge raises from its resting place (16, -4) to (16, 56),
-  // clear of the gold-bar gauge, for the clock bar below it; its anchor puts the resting place
-  // at y 262.
-  pf::Object* hpAnchor = Place(scene, "ThingHPSliderPos", nullptr, {-16, 266, 0});
+  // just below the gold-bar button, for the clock bar below it; its anchor puts the resting
+  // place at y 252.
+  pf::Object* hpAnchor = Place(scene, "ThingHPSliderPos", nullptr, {-16, 256, 0});
   pf::Object* hpBar = Place(scene, "ThingHPSlider", hpAnchor, {16, -4, 0});
   pf::Object* hpBack = Place(scene, "HpSliderBackground", hpBar, {0, 0, 0}, {416, 46});
   cs->HpSliderBackground = AddImage(hpBack, kFill, {1, 0, 0, 0});
