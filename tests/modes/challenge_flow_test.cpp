@@ -317,11 +317,11 @@ TEST(ChallengeFlow, TheButtonsRefusals) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ChallengeWorld w;
-    w.d().goldBarMode.Set(c.goldBarMode);
     w.d().isChallange.Set(c.isChallange);
     w.d().ChallangeCoolTime.Set(c.coolTime);
     w.Frame();
     const std::string caption = w.TextOf("ChallangeText");
+    w.d().goldBarMode.Set(c.goldBarMode);  // its frame step would end a mode without its gauge
     w.Sounds();
     w.Call("ChallangeOn");
     EXPECT_EQ(w.Sounds(), c.sounds);
@@ -332,12 +332,14 @@ TEST(ChallengeFlow, TheButtonsRefusals) {
     EXPECT_EQ(w.d().isChallange.Get(), c.isChallange);
     EXPECT_EQ(w.d().Is(1).Get(), 1);  // the chopstick stays selected
     EXPECT_EQ(w.m().btnClickNum, 0);
+    w.d().goldBarMode.Set(0);
     w.Frame();
     EXPECT_EQ(w.TextOf("ChallangeText"), caption);  // an odd flag leaves the caption too
   }
 }
 
-// While a challenge runs, the bottom menu is hidden and the skill-break speed refuses.
+// While a challenge runs, the bottom menu is hidden, and the skill-break speed and the
+// gold-bar mode refuse.
 TEST(ChallengeFlow, RefusalsWhileAChallengeRuns) {
   ChallengeWorld w;
   w.BeginRunning();
@@ -349,6 +351,13 @@ TEST(ChallengeFlow, RefusalsWhileAChallengeRuns) {
   EXPECT_EQ(w.TextOf("Message"), "Varnhelm 도전중에는 속도변경이 불가능합니다.");
   EXPECT_FALSE(w.Shown("BottomUI"));
   EXPECT_FALSE(w.Shown("ThingUpgradeBtn"));
+  // A full gold-bar gauge does not start its mode.
+  w.cs().GoldBarSlider->SetValue(1);
+  w.TapOn("GoldBarBtn");
+  EXPECT_EQ(w.d().goldBarMode.Get(), 0);
+  EXPECT_EQ(w.TextOf("Message"), "도전중에는 이용할 수 없습니다");
+  EXPECT_EQ(w.Count(w.Sounds(), "btnNoEffect play"), 1);
+  EXPECT_EQ(w.d().isChallange.Get(), 1);
 }
 
 // The cool time: 59 at once after an end, 0 after 59 s more, the button's caption following it.
