@@ -110,7 +110,8 @@ class ChallangeMananger : public pf::Component, public ModeSnapshot {
   void TimeCountTrue();  // timer "TimeCountTrue", 3.5 s after a start: the clock runs
   // `timeCount` + 10 s, at most 30 s (nothing calls it; a button may).
   void TimePlus();
-  // Starting a challenge closes the menu panels by their flags, without a sound.
+  // Starting a challenge closes the menu panels (`PanelOnOffManager`'s flags to 0), without a
+  // sound.
   void CloseMenuPanels();
 
   // The per-frame step's own parts, in its order (steps 3-5, 7, 9-13).
@@ -142,8 +143,10 @@ class ChallangeMananger : public pf::Component, public ModeSnapshot {
   void MessageNotReadyGodMode();
   void MessagegSaving();
   void MessagegSaveCompleate();
+  void MessagegSaveFail();
   void MessagegLoading();
   void MessagegLoadCompleate();
+  void MessagegLoadFail();
   void MessagegCodeApply();
   void MessagegSkillSpeed();
   void MessageLoginFail();
