@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "growth/PanelOnOffManager.h"
 #include "modes/ChallangeMananger.h"
 #include "platform/Ui.h"
 #include "play/ClickScreen.h"
@@ -35,11 +36,6 @@ struct ChallengeWorld : PlayWorld {
     keys().handHp.Set(640);
     keys().handHpRestore.Set(0);
     keys().feverHp.Set(40);
-    // The bottom menu is another folder's; two of its objects stand in for it here.
-    engine().AddSceneBuilder("Main", [](pf::Scene& s) {
-      s.Create("BottomUI");
-      s.Create("ThingUpgradeBtn");
-    });
     Start();
     Sounds();
   }
@@ -136,6 +132,26 @@ TEST(ChallengeFlow, StartSelectsTheStageThingAndCountsDown) {
   w.Frame(kFramesPerSecond);
   EXPECT_EQ(w.TextOf("TimeText"), "<color=white>29.0초</color>");
   EXPECT_NEAR(w.m().RemainTimeSlider->value(), 29.0 / 30, 1e-5);
+}
+
+// Starting a challenge closes an open menu panel without a sound of its own, and the bottom
+// menu with the catalogue's button hides, so no other thing is selected or stepped meanwhile.
+TEST(ChallengeFlow, TheStartClosesTheMenuPanels) {
+  ChallengeWorld w;
+  w.TapOn("ThingUpgradeBtn");
+  ASSERT_TRUE(w.Shown("ThingUpgradePanel"));
+  w.Sounds();
+  ASSERT_TRUE(w.engine().CallOperation("ChallangeMananger.ChallangeOn"));
+  EXPECT_EQ(tb::PanelOnOffManager::panelOnOffManager->ThingUpgradePanelNum, 0);
+  EXPECT_FALSE(w.Shown("ThingUpgradePanel"));
+  EXPECT_FALSE(w.Shown("UIPanel"));
+  EXPECT_EQ(w.Sounds(), (std::vector<std::string>{"btnClick02Effect play", "audioIdle stop",
+                                                   "audioChallange play",
+                                                   "btnClick02Effect play"}));
+  w.Frame();
+  EXPECT_FALSE(w.Shown("BottomUI"));
+  EXPECT_FALSE(w.Shown("ThingUpgradeBtn"));
+  EXPECT_EQ(w.d().Is(kDiamond).Get(), 1);
 }
 
 // Each break below the clear level adds 10 s (never past 30); the clearing break stops the
