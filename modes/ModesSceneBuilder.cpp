@@ -49,15 +49,16 @@ pf::Text* AddChallangeButton(pf::PanelKit& kit) {
 // thing and its level) on a dark band, so it reads over the thing's picture.
 void AddClockAndStageLine(pf::PanelKit& kit, ChallangeMananger& m) {
   constexpr float kY = 252;
-  m.TimeSlider = kit.Place("TimeSlider", nullptr, {0, kY, 0}, {416, 40});
+  // Clear of the buff panel's fold button at the screen's left edge.
+  m.TimeSlider = kit.Place("TimeSlider", nullptr, {10, kY, 0}, {392, 40});
   kit.AddImage(m.TimeSlider, "", {0.06f, 0.06f, 0.12f, 0.85f});
-  pf::Object* bar = kit.Place("RemainTimeSlider", m.TimeSlider, {-52, 0, 0}, {296, 26});
+  pf::Object* bar = kit.Place("RemainTimeSlider", m.TimeSlider, {-58, 0, 0}, {260, 26});
   m.RemainTimeSlider = bar->Add<pf::Slider>();
   m.RemainTimeSlider->SetMin(0);
   m.RemainTimeSlider->SetMax(1);
   m.RemainTimeSlider->fillColor = kClockFill;
   m.TimeSlider->SetActive(false);
-  m.TimeText = kit.Place("TimeText", nullptr, {150, kY, 0}, {110, 34});
+  m.TimeText = kit.Place("TimeText", nullptr, {146, kY, 0}, {110, 34});
   kit.AddText(m.TimeText, "", 24, kit.look().text, true);
   m.TimeText->SetActive(false);
 
@@ -67,13 +68,13 @@ void AddClockAndStageLine(pf::PanelKit& kit, ChallangeMananger& m) {
   m.StageText->SetActive(false);
 }
 
-// The start panel over the thing, below the stage line: the task of the challenge and the
-// start countdown.
+// The start panel over the thing, below the stage line and clear of the buff panel at the
+// screen's left edge: the task of the challenge and the start countdown.
 void AddStartPanel(pf::PanelKit& kit, ChallangeMananger& m) {
   pf::PanelKit::Panel panel =
-      kit.AddPanel({.name = "ChllangeStartPanel", .at = {0, kPanelY - 40, 0}, .size = {480, 260}});
+      kit.AddPanel({.name = "ChllangeStartPanel", .at = {0, kPanelY - 40, 0}, .size = {380, 260}});
   m.ChllangeStartPanel = panel.root;
-  m.StartText = kit.AddText(kit.Place("StartText", panel.root, {0, 50, 0}, {440, 110}), "", 30,
+  m.StartText = kit.AddText(kit.Place("StartText", panel.root, {0, 50, 0}, {350, 110}), "", 26,
                             kit.look().text);
   m.StartTimeText = kit.Place("StartTimeText", panel.root, {0, -65, 0}, {300, 90});
   kit.AddText(m.StartTimeText, "", 64, kCountdownColor, true);
