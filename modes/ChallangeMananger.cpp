@@ -26,8 +26,6 @@ constexpr float kBoxAlpha = 0.7f;       // the box's alpha when a message is new
 constexpr float kFadePerSecond = 0.5f;  // alpha lost per second of frame time
 
 constexpr float kStartCountdownSeconds = 3.5f;  // from a start to the running clock
-constexpr float kRedClockFrom = 10;             // the clock turns red at 10 s and below
-constexpr float kCountdownWordBelow = 0.5f;     // the countdown shows its word below 0.5 s
 constexpr std::int32_t kCoolTimeSeconds = 60;
 constexpr const char* kCoolTimeRoutine = "ChallangeCoolTimeCount";
 constexpr std::int32_t kMaxDestroyerLv = 56;  // one rank title per stage
@@ -40,10 +38,6 @@ AudioManager* Audio() { return AudioManager::audioManager; }
 
 void SetShown(pf::Object* o, bool shown) {
   if (o) o->SetActive(shown);
-}
-
-void SetText(pf::Object* o, const std::string& text) {
-  if (auto* t = o ? o->Get<pf::Text>() : nullptr) t->SetText(text);
 }
 
 // The challenge track in place of the idle track, or back, while music is on.
@@ -390,38 +384,6 @@ void ChallangeMananger::StartTimeCount() {
   if (startTimeCount > 0) return;
   startTimeCount = 0;
   SetShown(ChllangeStartPanel, false);
-}
-
-void ChallangeMananger::UpdateTimeText() {
-  const std::int32_t language = D().LanguageSetting.Get();
-  if (startTimeCount > kCountdownWordBelow)
-    SetText(StartTimeText, FixedPointText(startTimeCount, 0));
-  else if (language == 1)
-    SetText(StartTimeText, "시작!!");
-  else if (language == 2)
-    SetText(StartTimeText, "START");
-  if (language != 1 && language != 2) return;
-  std::string clock = timeCount > kRedClockFrom ? "<color=white>" : "<color=red>";
-  clock += FixedPointText(timeCount, 1);
-  clock += language == 1 ? "초</color>" : " sec</color>";
-  SetText(TimeText, clock);
-}
-
-void ChallangeMananger::UpdateBtnText() {
-  DataCtrl& d = D();
-  const std::int32_t language = d.LanguageSetting.Get();
-  if (!ChallangeText || (language != 1 && language != 2)) return;
-  const bool korean = language == 1;
-  const std::int32_t challenge = d.isChallange.Get();
-  const std::int32_t cool = d.ChallangeCoolTime.Get();
-  if (challenge == 1) {
-    ChallangeText->SetText(korean ? "포기" : "Give Up");
-  } else if (challenge == 0 && cool <= 0) {
-    ChallangeText->SetText(korean ? "Varnhelm 도전" : "Challenge\nVarnhelm");
-  } else if (challenge == 0) {
-    const std::string seconds = std::to_string(cool);
-    ChallangeText->SetText(korean ? seconds + "초 후 도전가능" : "Waiting\n" + seconds + " sec");
-  }
 }
 
 // ---- the play screen during a challenge ------------------------------------------------------

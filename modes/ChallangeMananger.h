@@ -114,7 +114,8 @@ class ChallangeMananger : public pf::Component, public ModeSnapshot {
   // sound.
   void CloseMenuPanels();
 
-  // The per-frame step's own parts, in its order (steps 3-5, 7, 9-13).
+  // The per-frame step's own parts, in its order (steps 3-5, 7, 9-13); the clock's and the
+  // caption's texts are written in modes/ChallangeManangerTexts.cpp.
   void TimeCount();
   void StartTimeCount();
   void UpdateTimeText();
