@@ -18,18 +18,21 @@ void InstallGame(pf::Engine& engine) {
   AssetNames names = GameAssetNames();
   for (const auto& sprite : names.sprites()) engine.sprites().Add(sprite);
   engine.AddSceneBuilder("Title", BuildTitleScene);
-  // The play scene's creation order, which is its order of wake-ups, starts and frame steps:
-  // shell (language, game services), game state, breaking loop, the stored-data repairs,
-  // things, modes, growth, cloud. The repairs start after the breaking loop has restored its
-  // gauges from the stored values, so the HP bar they empty stays empty and the first frame
-  // step sets the hand gauge to the repaired maximum; they start before every other start step
-  // that reads the keys they repair (the thing stats by level, the challenge restore).
+  // The play scene's creation order, which is its order of wake-ups, starts and frame steps
+  // (and the draw order of its objects): shell (language, game services), game state, breaking
+  // loop, the stored-data repairs, modes, things, growth, cloud. Start steps that read and
+  // write the same keys rely on it: the breaking loop restores its gauges from their stored
+  // copies; then the repairs end a game left in gold-bar mode (the HP bar they empty stays
+  // empty) and set the stored stats from their levels (the first frame step gives the hand
+  // gauge the repaired maximum); then the challenge gives back the thing and the gauges of a
+  // challenge left running; then the stats by level are written for every thing's stored
+  // level, the restored ones included.
   engine.AddSceneBuilder("Main", BuildShellPlayScene);
   engine.AddSceneBuilder("Main", BuildStateScene);
   engine.AddSceneBuilder("Main", BuildPlayScene);
   engine.AddSceneBuilder("Main", BuildCloudRepairScene);
-  engine.AddSceneBuilder("Main", BuildThingsScene);
   engine.AddSceneBuilder("Main", BuildModesScene);
+  engine.AddSceneBuilder("Main", BuildThingsScene);
   engine.AddSceneBuilder("Main", BuildGrowthScene);
   engine.AddSceneBuilder("Main", BuildCloudScene);
 }
