@@ -81,7 +81,7 @@ void BuildTitleScene(pf::Scene& scene) {
   manager->TitleBGImage = background;
 }
 
-void BuildShellPlayScene(pf::Scene& scene) {
+void BuildShellPlayScene(pf::Scene& scene, [[maybe_unused]] const GameSettings& settings) {
   // First in the scene, so the language is chosen before the other start steps read it.
   scene.Create("LanguageManager")->Add<LanguageManager>();
   // Registered before the game state wakes: that wake-up signs the player in through it.

@@ -1,5 +1,8 @@
 #include "app/driver/GameSetup.h"
 
+#include <memory>
+#include <utility>
+
 #include "cloud/CloudSceneBuilder.h"
 #include "growth/GrowthAssetNames.h"
 #include "growth/GrowthSceneBuilder.h"
@@ -14,7 +17,7 @@
 
 namespace tb {
 
-void InstallGame(pf::Engine& engine) {
+void InstallGame(pf::Engine& engine, GameSettings settings) {
   AssetNames names = GameAssetNames();
   for (const auto& sprite : names.sprites()) engine.sprites().Add(sprite);
   engine.AddSceneBuilder("Title", BuildTitleScene);
@@ -27,7 +30,8 @@ void InstallGame(pf::Engine& engine) {
   // gauge the repaired maximum); then the challenge gives back the thing and the gauges of a
   // challenge left running; then the stats by level are written for every thing's stored
   // level, the restored ones included.
-  engine.AddSceneBuilder("Main", BuildShellPlayScene);
+  auto shared = std::make_shared<const GameSettings>(std::move(settings));
+  engine.AddSceneBuilder("Main", [shared](pf::Scene& scene) { BuildShellPlayScene(scene, *shared); });
   engine.AddSceneBuilder("Main", BuildStateScene);
   engine.AddSceneBuilder("Main", BuildPlayScene);
   engine.AddSceneBuilder("Main", BuildCloudRepairScene);
