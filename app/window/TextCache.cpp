@@ -13,7 +13,10 @@ namespace tb {
 
 namespace {
 
-constexpr std::uint64_t kKeepFrames = 180;  // a text not drawn for 3 s is dropped
+// A text not drawn for half a second is dropped (the pulsing title prompt shows each of its
+// sizes about three times a second). Few kept texts also keep SDL's surface bookkeeping short.
+constexpr std::uint64_t kKeepFrames = 30;
+constexpr std::uint64_t kSweepFrames = 15;
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -146,11 +149,10 @@ std::vector<Line> Wrap(TTF_Font* font, const std::vector<std::vector<Line>>& wor
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+TextCache::TextCache(Canvas& canvas) : canvas_(canvas) {}
 
 TextCache::~TextCache() {
-  for (auto& [key, e] : entries_)
-    if (e.rendered.texture) SDL_DestroyTexture(e.rendered.texture);
+  for (auto& [key, e] : entries_) canvas_.Free(e.picture);
   for (auto& [key, f] : fonts_) TTF_CloseFont(f);
 }
 
@@ -179,26 +181,26 @@ TTF_Font* TextCache::Font(int size, bool bold) {
   return f;
 }
 
-const TextCache::Rendered& TextCache::Get(const pf::Text& text, int wrapWidth) {
+const Picture& TextCache::Get(const pf::Text& text, int pixelSize, int wrapWidth) {
   pf::Color c = text.color();
   std::string key = text.text();
   key += '\x1f';
   key += std::to_string(Byte(c.r)) + ',' + std::to_string(Byte(c.g)) + ',' +
-         std::to_string(Byte(c.b)) + ',' + std::to_string(text.fontSize()) + ',' +
+         std::to_string(Byte(c.b)) + ',' + std::to_string(pixelSize) + ',' +
          std::to_string(text.bold()) + ',' + std::to_string(static_cast<int>(text.align())) +
          ',' + std::to_string(wrapWidth);
   auto it = entries_.find(key);
-  if (it == entries_.end()) it = entries_.emplace(std::move(key), Entry{Render(text, wrapWidth), 0}).first;
+  if (it == entries_.end()) it = entries_.emplace(std::move(key), Entry{Render(text, pixelSize, wrapWidth), 0}).first;
   it->second.lastUsed = frame_;
-  return it->second.rendered;
+  return it->second.picture;
 }
 
 void TextCache::EndFrame() {
   ++frame_;
-  if (frame_ % 60 != 0) return;
+  if (frame_ % kSweepFrames != 0) return;
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (frame_ - it->second.lastUsed > kKeepFrames) {
-      if (it->second.rendered.texture) SDL_DestroyTexture(it->second.rendered.texture);
+      canvas_.Free(it->second.picture);
       it = entries_.erase(it);
     } else {
       ++it;
@@ -206,9 +208,9 @@ void TextCache::EndFrame() {
   }
 }
 
-TextCache::Rendered TextCache::Render(const pf::Text& text, int wrapWidth) {
-  Rendered out;
-  TTF_Font* font = Font(text.fontSize(), text.bold());
+Picture TextCache::Render(const pf::Text& text, int pixelSize, int wrapWidth) {
+  Picture out;
+  TTF_Font* font = Font(pixelSize, text.bold());
   if (!font || text.text().empty()) return out;
   ++renders_;
   pf::Color c = text.color();
@@ -219,9 +221,9 @@ TextCache::Rendered TextCache::Render(const pf::Text& text, int wrapWidth) {
   for (const auto& l : lines) width = std::max(width, Width(font, l));
   int height = skip * static_cast<int>(lines.size());
   if (width <= 0 || height <= 0) return out;
-  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!canvas) return out;
-  SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 0, 0, 0, 0));
+  SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!sheet) return out;
+  SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 0, 0, 0, 0));
   for (std::size_t i = 0; i < lines.size(); ++i) {
     int lineWidth = Width(font, lines[i]);
     int x = text.align() == pf::TextAlign::Left    ? 0
@@ -234,18 +236,15 @@ TextCache::Rendered TextCache::Render(const pf::Text& text, int wrapWidth) {
         if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, visible.c_str(), seg.color)) {
           SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
           SDL_Rect dst{x, static_cast<int>(i) * skip, s->w, s->h};
-          SDL_BlitSurface(s, nullptr, canvas, &dst);
+          SDL_BlitSurface(s, nullptr, sheet, &dst);
           SDL_FreeSurface(s);
         }
       }
       x += Width(font, seg.text);
     }
   }
-  out.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
-  SDL_FreeSurface(canvas);
-  if (out.texture) SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
-  out.width = width;
-  out.height = height;
+  out = canvas_.Make(sheet, false);
+  SDL_FreeSurface(sheet);
   return out;
 }
 

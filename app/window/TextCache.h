@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "app/window/Canvas.h"
 #include "platform/Math.h"
 #include "platform/Ui.h"
 
@@ -18,7 +19,7 @@ namespace tb {
 
 class TextCache {
  public:
-  explicit TextCache(SDL_Renderer* renderer);
+  explicit TextCache(Canvas& canvas);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -26,27 +27,25 @@ class TextCache {
   // Opens the regular and bold font files; false with the reason when one is missing.
   bool OpenFonts(std::string& error);
 
-  struct Rendered {
-    SDL_Texture* texture = nullptr;  // null for an empty text
-    int width = 0, height = 0;       // pixels at the text's font size
-  };
-  // The text rendered with its colour's red, green and blue (the caller applies alpha), lines
+  // The text rendered with its colour's red, green and blue (the caller applies alpha) in a
+  // font of `pixelSize` pixels (the text's own font size is the caller's to scale), lines
   // wrapped at wrapWidth pixels (0: no wrapping) and aligned as the text says.
-  const Rendered& Get(const pf::Text& text, int wrapWidth);
-  // Drops what was not drawn in the last few seconds; call once per frame.
+  // An empty picture for an empty text.
+  const Picture& Get(const pf::Text& text, int pixelSize, int wrapWidth);
+  // Drops what was not drawn in the last half second; call once per frame.
   void EndFrame();
 
   std::size_t renderCount() const { return renders_; }  // texts rendered so far
 
  private:
   TTF_Font* Font(int size, bool bold);
-  Rendered Render(const pf::Text& text, int wrapWidth);
+  Picture Render(const pf::Text& text, int pixelSize, int wrapWidth);
 
-  SDL_Renderer* renderer_;
+  Canvas& canvas_;
   std::string regularPath_, boldPath_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   struct Entry {
-    Rendered rendered;
+    Picture picture;
     std::uint64_t lastUsed = 0;
   };
   std::unordered_map<std::string, Entry> entries_;
