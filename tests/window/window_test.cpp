@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "app/window/Letterbox.h"
+#include "app/window/SceneRenderer.h"
+#include "app/window/TextureCanvas.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
@@ -237,6 +239,44 @@ TEST(WindowPicture, AnUnchangedFrameDrawsNothingAndTheIdleTitleLittle) {
   }
   EXPECT_GT(most, 0u);                   // the prompt pulses
   EXPECT_LT(most, 555u * 987u / 10);     // and nothing else is drawn again
+}
+
+// The texture canvas (what a graphics card draws) and the software canvas lay out and draw the
+// same picture, at full size and scaled, frame after frame (here SDL's software renderer stands
+// in for the graphics card).
+TEST(WindowPicture, TheTextureCanvasDrawsWhatTheSoftwareCanvasDraws) {
+  WindowWorld w;
+  ASSERT_TRUE(w.Open(576, 1024, "Title")) << w.error();
+  SDL_Window* other = SDL_CreateWindow("texture canvas", 0, 0, 576, 1024, 0);
+  ASSERT_NE(other, nullptr) << SDL_GetError();
+  SDL_Renderer* renderer = SDL_CreateRenderer(other, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  for (Size s : {Size{576, 1024}, Size{346, 614}}) {
+    SCOPED_TRACE(Name(s));
+    w.window().Resize(s.w, s.h);
+    tb::Letterbox box = tb::Letterbox::Fit({s.w, s.h}, {s.w, s.h});
+    SDL_Surface* pictures[2] = {nullptr, nullptr};
+    {
+      tb::TextureCanvas canvas(renderer);
+      tb::SceneRenderer scene(canvas, w.engine().log(), std::string(TAPBREAK_BINARY_DIR) + "/assets/sprites");
+      std::string error;
+      ASSERT_TRUE(canvas.Resize(box, error)) << error;
+      ASSERT_TRUE(scene.Open(error)) << error;
+      for (int i = 0; i < 20; ++i) {
+        w.Frames(1);
+        canvas.Update(scene.Build(w.engine(), box.scale));
+      }
+      pictures[0] = canvas.ReadPixels();
+    }
+    pictures[1] = w.Picture(Shot("software"));
+    ASSERT_TRUE(pictures[0] && pictures[1]) << SDL_GetError();
+    Difference d = Compare(pictures[0], pictures[1]);
+    EXPECT_LT(d.mean, 2.0);
+    EXPECT_LT(d.farShare, 0.01);
+    for (SDL_Surface* p : pictures) SDL_FreeSurface(p);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(other);
 }
 
 }  // namespace
