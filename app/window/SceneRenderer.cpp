@@ -259,7 +259,7 @@ const DrawList& SceneRenderer::Build(pf::Engine& engine, float scale) {
       pf::Vec3 p = cam->WorldPosition();
       camera = {p.x, p.y};
     }
-    for (auto& root : scene->roots()) Visit(engine, *root, camera);
+    for (auto& root : scene->roots()) Visit(engine, *root, camera, false);
   }
   texts_.EndFrame();
   DropUnused();
@@ -278,11 +278,13 @@ void SceneRenderer::DropUnused() {
   }
 }
 
-// Parents before children, siblings in order: the last drawn is on top.
-void SceneRenderer::Visit(pf::Engine& engine, pf::Object& o, pf::Vec2 camera) {
+// Parents before children, siblings in order: the last drawn is on top. The camera's position
+// offsets what lies in its view; the interface stays where it is.
+void SceneRenderer::Visit(pf::Engine& engine, pf::Object& o, pf::Vec2 camera, bool inView) {
   if (!o.activeSelf()) return;
-  DrawObject(engine, o, camera);
-  for (auto& child : o.children()) Visit(engine, *child, camera);
+  inView = inView || o.Get<pf::CameraView>();
+  DrawObject(engine, o, inView ? camera : pf::Vec2{});
+  for (auto& child : o.children()) Visit(engine, *child, camera, inView);
 }
 
 void SceneRenderer::DrawObject(pf::Engine& engine, pf::Object& o, pf::Vec2 camera) {
@@ -340,11 +342,18 @@ void SceneRenderer::DrawText(const pf::Object& o, const pf::Text& text, float cx
   float sx = std::abs(s.x), sy = std::abs(s.y);
   if (sx <= 0 || sy <= 0) return;
   // Rendered at the size it shows in the window, so a scaled-down window keeps sharp letters.
-  int pixels = std::max(1, Whole(text.fontSize() * sy * scale_));
-  int wrap = o.size().x > 0 ? std::max(1, static_cast<int>(o.size().x * sx * scale_)) : 0;
-  const Picture& r = texts_.Get(text, pixels, wrap);
+  TextCache::Layout layout;
+  layout.pixelSize = std::max(1, Whole(text.fontSize() * sy * scale_));
+  layout.boxWidth = o.size().x > 0 ? std::max(1, static_cast<int>(o.size().x * sx * scale_)) : 0;
+  if (text.outlineWidth() > 0) layout.outline = std::max(1, Whole(text.outlineWidth() * sy * scale_));
+  const Picture& r = texts_.Get(text, layout);
   if (!r) return;
   float tw = r.width * (sx / sy), th = static_cast<float>(r.height);
+  // A best-fit text too long even for the smallest font is drawn smaller still.
+  if (text.bestFit() && layout.boxWidth > 0 && tw > layout.boxWidth) {
+    th *= layout.boxWidth / tw;
+    tw = static_cast<float>(layout.boxWidth);
+  }
   // Placed in the rectangle by its alignment, centred in height.
   float x = cx - tw / 2;
   if (rect.w > 0 && text.align() == pf::TextAlign::Left) x = rect.x;

@@ -3,7 +3,7 @@
 // is its world position, its size times its world scale and its world rotation, times the
 // window's scale; images by sprite (tinted by colour and alpha, cut by fill), sliders as a bar,
 // texts through the text cache at the window's own pixel size, the player's figure by its
-// pose. A "MainCamera" object's position offsets everything.
+// pose. A "MainCamera" object's position offsets what lies in its view (pf::CameraView).
 //
 // Where the canvas draws plain copies only (the software canvas), every picture that is not
 // drawn at its own size, upright, untinted and unfaded is kept ready as it is drawn (made again
@@ -65,7 +65,7 @@ class SceneRenderer {
   void DrawText(const pf::Object& o, const pf::Text& text, float cx, float cy, const SDL_FRect& rect,
                 double angle, SDL_RendererFlip flip);
   const Sprite& GetSprite(const std::string& name);
-  void Visit(pf::Engine& engine, pf::Object& o, pf::Vec2 camera);
+  void Visit(pf::Engine& engine, pf::Object& o, pf::Vec2 camera, bool inView);
   void DrawObject(pf::Engine& engine, pf::Object& o, pf::Vec2 camera);
   void Emit(DrawItem item);
   void DropUnused();

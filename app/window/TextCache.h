@@ -1,12 +1,14 @@
 #pragma once
 // Texts drawn with SDL_ttf in NanumGothic (Korean and English in one font), colour tags as
-// coloured runs, wrapped to a width. A rendered text is kept while it is drawn, so an
-// unchanged text costs no rendering; a text not drawn for a while is dropped.
+// coloured runs, wrapped to a width or, for a best-fit text, kept on one line in a font small
+// enough to fit it, with an outline where the text has one. A rendered text is kept while it
+// is drawn, so an unchanged text costs no rendering; a text not drawn for a while is dropped.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cstdint>
 #include <map>
+#include <tuple>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -27,23 +29,27 @@ class TextCache {
   // Opens the regular and bold font files; false with the reason when one is missing.
   bool OpenFonts(std::string& error);
 
-  // The text rendered with its colour's red, green and blue (the caller applies alpha) in a
-  // font of `pixelSize` pixels (the text's own font size is the caller's to scale), lines
-  // wrapped at wrapWidth pixels (0: no wrapping) and aligned as the text says.
-  // An empty picture for an empty text.
-  const Picture& Get(const pf::Text& text, int pixelSize, int wrapWidth);
+  // How a text is laid out, in window pixels.
+  struct Layout {
+    int pixelSize = 32;  // the font's size (the text's own size is the caller's to scale)
+    int boxWidth = 0;    // lines wrap at this width, or a best-fit text shrinks to it; 0: none
+    int outline = 0;     // the outline's width, where the text has one
+  };
+  // The text rendered with its colour's red, green and blue (the caller applies alpha) and
+  // aligned as the text says. An empty picture for an empty text.
+  const Picture& Get(const pf::Text& text, const Layout& layout);
   // Drops what was not drawn in the last half second; call once per frame.
   void EndFrame();
 
   std::size_t renderCount() const { return renders_; }  // texts rendered so far
 
  private:
-  TTF_Font* Font(int size, bool bold);
-  Picture Render(const pf::Text& text, int pixelSize, int wrapWidth);
+  TTF_Font* Font(int size, bool bold, int outline = 0);
+  Picture Render(const pf::Text& text, const Layout& layout);
 
   Canvas& canvas_;
   std::string regularPath_, boldPath_;
-  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;  // by size, bold, outline
   struct Entry {
     Picture picture;
     std::uint64_t lastUsed = 0;

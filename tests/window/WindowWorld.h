@@ -16,6 +16,12 @@
 
 namespace tbtest {
 
+// A window size in its own units.
+struct Size {
+  int w, h;
+};
+inline std::string Name(Size s) { return std::to_string(s.w) + "x" + std::to_string(s.h); }
+
 // SDL on its dummy video and sound drivers, for as long as it lives.
 struct DummySdl {
   DummySdl() {
@@ -36,6 +42,7 @@ class WindowWorld {
   ~WindowWorld() { window_.reset(); }
 
   pf::Engine& engine() { return engine_; }
+  pf::Store& store() { return store_; }
   tb::GameWindow& window() { return *window_; }
   bool ok() const { return sdl_.session->ok && window_; }
   const std::string& error() const { return error_; }

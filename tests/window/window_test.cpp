@@ -23,12 +23,7 @@ namespace {
 
 std::string Shot(const std::string& name) { return testing::TempDir() + "window_test_" + name + ".png"; }
 
-struct Size {
-  int w, h;
-};
 const Size kSizes[] = {{576, 1024}, {555, 987}, {346, 614}, {900, 700}, {400, 1000}, {144, 256}};
-
-std::string Name(Size s) { return std::to_string(s.w) + "x" + std::to_string(s.h); }
 
 // Five tappable squares, at the corners and the centre of the logical screen (world units).
 const pf::Vec2 kProbes[] = {{-268, 492}, {268, 492}, {0, 0}, {-268, -492}, {268, -492}};
