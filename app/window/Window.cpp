@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <iostream>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "app/driver/Program.h"
 #include "app/window/Canvas.h"
@@ -61,12 +63,98 @@ bool SoftwareGl(SDL_Renderer* renderer) {
          r.find("Software Rasterizer") != std::string::npos;
 }
 
+// Characters per line of the stopping-error box on the first display: SDL's box writes about
+// 7 pixels a character, and its frame and margins take some 80 pixels.
+int MessageColumns() {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 60;
+  return std::clamp((usable.w - 80) / 9, 24, 90);
+}
+
 void ShowFatal(const std::string& message, bool interactive) {
   std::fprintf(stderr, "error: %s\n", message.c_str());
-  if (interactive) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "tapbreak", message.c_str(), nullptr);
+  if (!interactive) return;
+  // SDL turns SIGTERM and SIGINT into a quit event, which nobody reads while the box waits:
+  // from here on they end the program as usual (it is stopping, and has nothing left to save).
+  std::signal(SIGTERM, SIG_DFL);
+  std::signal(SIGINT, SIG_DFL);
+  std::string wrapped = WrapForMessageBox(message, MessageColumns());
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "tapbreak", wrapped.c_str(), nullptr);
+}
+
+std::size_t Utf8Length(unsigned char c) {
+  if (c < 0x80) return 1;
+  if ((c >> 5) == 6) return 2;
+  if ((c >> 4) == 14) return 3;
+  if ((c >> 3) == 30) return 4;
+  return 1;
+}
+
+// The UTF-8 characters of a word, each as its bytes.
+std::vector<std::string> Characters(const std::string& word) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < word.size();) {
+    std::size_t n = std::min(Utf8Length(static_cast<unsigned char>(word[i])), word.size() - i);
+    out.push_back(word.substr(i, n));
+    i += n;
+  }
+  return out;
 }
 
 }  // namespace
+
+std::string WrapForMessageBox(const std::string& message, int columns) {
+  columns = std::max(columns, 8);
+  std::string out;
+  std::size_t start = 0;
+  while (start <= message.size()) {
+    std::size_t end = message.find('\n', start);
+    if (end == std::string::npos) end = message.size();
+    // One line of the message: words laid out greedily.
+    std::string line;
+    int used = 0;
+    auto flush = [&] {
+      out += line;
+      out += '\n';
+      line.clear();
+      used = 0;
+    };
+    std::size_t pos = start;
+    while (pos < end) {
+      std::size_t space = message.find(' ', pos);
+      if (space == std::string::npos || space > end) space = end;
+      std::vector<std::string> chars = Characters(message.substr(pos, space - pos));
+      pos = space + 1;
+      if (chars.empty()) continue;
+      int length = static_cast<int>(chars.size());
+      if (used > 0 && used + 1 + length > columns) flush();
+      if (used > 0) {
+        line += ' ';
+        ++used;
+      }
+      // A word longer than the room left is cut, after a '/' in the latter half of the room
+      // where there is one.
+      std::size_t i = 0;
+      while (static_cast<int>(chars.size() - i) > columns - used) {
+        int room = columns - used;
+        int cut = room;
+        for (int k = room; k > room / 2; --k)
+          if (chars[i + static_cast<std::size_t>(k) - 1] == "/") {
+            cut = k;
+            break;
+          }
+        for (int k = 0; k < cut; ++k) line += chars[i + static_cast<std::size_t>(k)];
+        i += static_cast<std::size_t>(cut);
+        flush();
+      }
+      for (; i < chars.size(); ++i, ++used) line += chars[i];
+    }
+    flush();
+    start = end + 1;
+  }
+  out.pop_back();  // the last line's break
+  return out;
+}
 
 struct GameWindow::Impl {
   explicit Impl(pf::Engine& e) : engine(e), audio(e.log(), AssetDir() + "/sounds") {}

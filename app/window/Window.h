@@ -16,6 +16,11 @@ namespace tb {
 // shown in a message box.
 int RunWindow(const Options& options);
 
+// A message broken into lines of at most `columns` characters for the stopping-error box, so
+// the box fits the screen: at spaces where it can, inside a longer word (a file's path, after a
+// '/' where one falls late enough) where it must. Its own line breaks are kept.
+std::string WrapForMessageBox(const std::string& message, int columns);
+
 // SDL, SDL_ttf and SDL_image for as long as the object lives.
 struct SdlSession {
   SdlSession();
