@@ -3,6 +3,7 @@
 
 #include "app/driver/CommandLine.h"
 #include "app/driver/Program.h"
+#include "app/driver/Termination.h"
 #ifdef TAPBREAK_WINDOW
 #include "app/window/Window.h"
 #endif
@@ -17,7 +18,10 @@ int main(int argc, char** argv) {
     std::cerr << "error: " << cl.error << " (see tapbreak --help)\n";
     return 2;
   }
-  if (cl.options.headless) return tb::RunHeadless(cl.options, std::cin, std::cout, std::cerr);
+  if (cl.options.headless) {
+    tb::CatchTermination();
+    return tb::RunHeadless(cl.options, std::cin, std::cout, std::cerr);
+  }
 #ifdef TAPBREAK_WINDOW
   return tb::RunWindow(cl.options);
 #else

@@ -1,7 +1,9 @@
 #pragma once
-// A play scene for the benchmarks: an in-memory store, the engine with the game installed and
-// no update notice over the play field. Stored values to hold before the start go to keys().
+// A play scene for the benchmarks: a store (in memory unless one is given), the engine with the
+// game installed and no update notice over the play field. Stored values to hold before the
+// start go to keys().
 #include <cstdint>
+#include <memory>
 
 #include "app/driver/GameSetup.h"
 #include "platform/Engine.h"
@@ -11,11 +13,14 @@
 namespace tbbench {
 
 struct PlayBench {
-  pf::Store store;
+  std::unique_ptr<pf::Store> ownStore;
+  pf::Store& store;
   pf::Engine engine;
   tb::StateKeys keys{store};
 
-  explicit PlayBench(std::uint64_t seed = 3) : engine(store, seed) {
+  explicit PlayBench(std::uint64_t seed = 3,
+                     std::unique_ptr<pf::Store> s = std::make_unique<pf::Store>())
+      : ownStore(std::move(s)), store(*ownStore), engine(store, seed) {
     engine.log().SetEcho(false);
     tb::InstallGame(engine);
     keys.UpdateInfo177.Set(0);

@@ -70,8 +70,10 @@ void ChallangeMananger::Awake() {
       {"MessageNotReadyGodMode", &ChallangeMananger::MessageNotReadyGodMode},
       {"MessagegSaving", &ChallangeMananger::MessagegSaving},
       {"MessagegSaveCompleate", &ChallangeMananger::MessagegSaveCompleate},
+      {"MessagegSaveFail", &ChallangeMananger::MessagegSaveFail},
       {"MessagegLoading", &ChallangeMananger::MessagegLoading},
       {"MessagegLoadCompleate", &ChallangeMananger::MessagegLoadCompleate},
+      {"MessagegLoadFail", &ChallangeMananger::MessagegLoadFail},
       {"MessagegCodeApply", &ChallangeMananger::MessagegCodeApply},
       {"MessagegSkillSpeed", &ChallangeMananger::MessagegSkillSpeed},
       {"MessageLoginFail", &ChallangeMananger::MessageLoginFail},
@@ -80,13 +82,21 @@ void ChallangeMananger::Awake() {
       {"MessagegComboLackOn", &ChallangeMananger::MessagegComboLackOn},
       {"MessageForThingAdd", &ChallangeMananger::MessageForThingAdd},
       {"MessageFadeOut", &ChallangeMananger::MessageFadeOut},
+      {"ThingLvStageSetting", &ChallangeMananger::ThingLvStageSetting},
+      {"ThingStageLvLoad", &ChallangeMananger::ThingStageLvLoad},
       {"DestroyThing", &ChallangeMananger::DestroyThing},
       {"ClearStage", &ChallangeMananger::ClearStage},
+      {"Stage", &ChallangeMananger::Stage},
+      {"BuffItemStop", &ChallangeMananger::BuffItemStop},
+      {"BuffItemPlay", &ChallangeMananger::BuffItemPlay},
+      {"UpdateStageText", &ChallangeMananger::UpdateStageText},
+      {"UpdatClearText", &ChallangeMananger::UpdatClearText},
   };
   for (const Op& op : kOps) {
     auto fn = op.fn;
     Expose(std::string("ChallangeMananger.") + op.name, [this, fn] { (this->*fn)(); });
   }
+  ExposeSnapshot(*this, "ChallangeMananger");
 }
 
 void ChallangeMananger::OnDestroy() {
@@ -94,13 +104,13 @@ void ChallangeMananger::OnDestroy() {
 }
 
 void ChallangeMananger::Update() {
-  // Steps 1-7 and 9-13 are the challenge's own and are still empty here.
-  // 1. Stage (empty)
-  // 2. UpdateStageText (empty)
+  // Steps 3-5, 7 and 9-13 belong to the challenge's flow and are still empty here.
+  Stage();            // 1.
+  UpdateStageText();  // 2.
   // 3. TimeCount (empty)
   // 4. StartTimeCount (empty)
   // 5. UpdateTimeText (empty)
-  // 6. UpdatClearText (empty)
+  UpdatClearText();  // 6.
   // 7. UpdateBtnText (empty)
   MessageFadeOut();  // 8.
   // 9. BrokenPartsOnOff (empty)
@@ -109,9 +119,6 @@ void ChallangeMananger::Update() {
   // 12. TimeSliderUpdate (empty)
   // 13. BeforeUpdateUniverseThing (empty)
 }
-
-void ChallangeMananger::DestroyThing() {}  // Hook: counts the break, lands with the challenge.
-void ChallangeMananger::ClearStage() {}  // Hook: clears the stage, lands with the challenge.
 
 void ChallangeMananger::ShowMessage(std::string_view korean, std::string_view english) {
   MessageTexts texts{korean, english};
@@ -198,11 +205,17 @@ void ChallangeMananger::MessagegSaving() {
 void ChallangeMananger::MessagegSaveCompleate() {
   ShowMessage("저장이 완료되었습니다!", "Saving is complete!");
 }
+void ChallangeMananger::MessagegSaveFail() {
+  ShowMessage("저장에 실패했습니다!", "Saving failed!");
+}
 void ChallangeMananger::MessagegLoading() {
   ShowMessage("게임 데이터 불러오는중...", "Loading game data...");
 }
 void ChallangeMananger::MessagegLoadCompleate() {
   ShowMessage("성공적으로 불러왔습니다!", "Loading is complete!");
+}
+void ChallangeMananger::MessagegLoadFail() {
+  ShowMessage("불러오기에 실패했습니다!", "Loading failed!");
 }
 void ChallangeMananger::MessagegCodeApply() { ShowMessage("적용되었습니다!", "Applied!"); }
 // The English text holds two zero-width spaces (U+200B) after "Speed ".

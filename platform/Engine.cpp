@@ -40,6 +40,7 @@ Engine::Engine(Store& store, std::uint64_t seed)
     : store_(&store), random_(seed), services_(MakeRecordingServices(*this)) {}
 
 Engine::~Engine() {
+  ClearPress();  // nothing is released while the engine goes
   if (scene_) scene_->DestroyAll(false);
   scene_.reset();
 }
@@ -69,13 +70,14 @@ void Engine::PerformLoad() {
   loadPending_ = false;
   std::string name = pendingLoad_;
   input_.clear();
-  pressedId_ = 0;
+  ClearPress();
   if (!scene_) scene_ = std::make_unique<Scene>(*this, name);
   scene_->DestroyAll(true);
   scene_->name_ = name;
   scene_->building_ = true;
   for (auto& build : builders_[name]) build(*scene_);
   scene_->FinishBuilding();
+  store_->Flush();  // a scene load commits: inside a frame at its end, else at once
 }
 
 bool Engine::CallOperation(const std::string& name) {
@@ -103,7 +105,11 @@ void Engine::PostCompletion(int frames, std::function<void()> fn) {
 }
 
 void Engine::PostPointerDown(Vec2 p) { input_.push_back({InputEvent::Kind::Down, p, 0, {}}); }
+void Engine::PostPointerMove(Vec2 p) { input_.push_back({InputEvent::Kind::Move, p, 0, {}}); }
 void Engine::PostPointerUp(Vec2 p) { input_.push_back({InputEvent::Kind::Up, p, 0, {}}); }
+void Engine::PostWheel(Vec2 p, float notches) {
+  input_.push_back({InputEvent::Kind::Wheel, p, 0, {}, notches});
+}
 void Engine::PostBack() { input_.push_back({InputEvent::Kind::Back, {}, 0, {}}); }
 void Engine::PostText(Object* field, const std::string& text) {
   input_.push_back({InputEvent::Kind::Text, {}, field ? field->id() : 0, text});
@@ -111,9 +117,62 @@ void Engine::PostText(Object* field, const std::string& text) {
 
 Object* Engine::pressedObject() const { return scene_ ? scene_->ById(pressedId_) : nullptr; }
 
+namespace {
+// The active scroll view on the object or its nearest ancestor that has one, or null.
+ScrollView* ScrollViewAround(Object* o) {
+  for (; o; o = o->parent())
+    if (auto* view = o->Get<ScrollView>()) return view->IsActive() ? view : nullptr;
+  return nullptr;
+}
+}  // namespace
+
+void Engine::ClearPress() {
+  pressedId_ = 0;
+  dragViewId_ = 0;
+  dragging_ = false;
+}
+
+void Engine::BeginDrag(Object* hit, Vec2 p) {
+  ScrollView* view = ScrollViewAround(hit);
+  dragViewId_ = view ? view->object().id() : 0;
+  dragging_ = false;
+  pressPoint_ = lastPoint_ = p;
+}
+
+void Engine::MoveDrag(Vec2 p) {
+  Object* o = scene_->ById(dragViewId_);
+  ScrollView* view = o ? o->Get<ScrollView>() : nullptr;
+  if (!view || !view->IsActive()) return;
+  float dx = p.x - pressPoint_.x, dy = p.y - pressPoint_.y;
+  if (!dragging_ && dx * dx + dy * dy <= kDragSlop * kDragSlop) return;
+  dragging_ = true;
+  view->ScrollBy(p.y - lastPoint_.y);  // the content follows the pointer
+  lastPoint_ = p;
+}
+
+void Engine::EndPressWithin(const Object& top) {
+  if (Object* view = scene_ ? scene_->ById(dragViewId_) : nullptr; view && view->IsWithin(top)) {
+    dragViewId_ = 0;
+    dragging_ = false;
+  }
+  Object* pressed = pressedObject();
+  if (!pressed || !pressed->IsWithin(top)) return;
+  ClearPress();
+  std::vector<Component*> comps;
+  for (auto& c : pressed->components()) comps.push_back(c.get());
+  for (Component* c : comps)
+    if (c->enabled_ && c->awoken_ && !c->destroyed_) c->OnPointerUp();
+}
+
 void Engine::Frame() {
   AfterCallback();  // a load asked for between frames happens before this frame's steps
   inFrame_ = true;
+  store_->BeginFrame();
+  // A frame that throws commits nothing; the store's later flushes act at once.
+  struct AbandonOnThrow {
+    Store& store;
+    ~AbandonOnThrow() { store.AbandonFrame(); }
+  } abandon{*store_};
   aborted_ = false;
   ++frame_;
   now_ += kTicksPerFrame;
@@ -173,8 +232,8 @@ void Engine::Frame() {
   if (scene_ && !aborted_) RunTimers();
   if (scene_ && !aborted_) RunDestroys();
   if (scene_) scene_->Compact();
-  // 8. The store's flush: a crash loses at most this frame's writes.
-  store_->Flush();
+  // 8. The store's commit of whole frames: a kill loses at most the last second of play.
+  store_->EndFrame(kTicksPerFrame);
   inFrame_ = false;
 }
 
@@ -197,17 +256,26 @@ void Engine::DeliverInput() {
       case InputEvent::Kind::Down: {
         Object* hit = scene_->HitTest(e.point);
         pressedId_ = hit ? hit->id() : 0;
+        BeginDrag(hit, e.point);
         each(hit, &Component::OnPointerDown);
         break;
       }
+      case InputEvent::Kind::Move:
+        if (dragViewId_) MoveDrag(e.point);
+        break;
       case InputEvent::Kind::Up: {
         Object* pressed = scene_->ById(pressedId_);
-        pressedId_ = 0;
+        bool dragged = dragging_;
+        ClearPress();
         each(pressed, &Component::OnPointerUp);
-        if (aborted_ || !pressed || !scene_->ById(pressed->id())) break;
+        if (aborted_ || dragged || !pressed || !scene_->ById(pressed->id())) break;
         if (scene_->HitTest(e.point) == pressed) each(pressed, &Component::OnClick);
         break;
       }
+      case InputEvent::Kind::Wheel:
+        if (ScrollView* view = ScrollViewAround(scene_->HitTest(e.point)))
+          view->ScrollBy(-e.notches * kWheelStep);
+        break;
       case InputEvent::Kind::Back:
         backDown_ = true;
         break;

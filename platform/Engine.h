@@ -6,12 +6,13 @@
 //   1. platform completions that are due (phone services);
 //   2. pending starts: Start of every awake, active component not started yet;
 //   3. physics step and collision callbacks;
-//   4. input: pointer down, up and click (a tap delivers all three, in that order), the back
-//      key, typed text;
+//   4. input: pointer down, move, up and click (a tap delivers down, up and click, in that
+//      order), the mouse wheel, the back key, typed text;
 //   5. every active component's Update, in creation order;
 //   6. due timers and routines, in order of due time, then of scheduling;
 //   7. deferred destroys;
-//   8. the store's flush.
+//   8. the store's commit (Store::EndFrame): the changes of whole frames, at most once a second
+//      of game time, and at the end of a frame that loaded a scene or asked for a flush or save.
 // A scene load asked for during a frame takes effect as soon as the callback that asked for it
 // returns: the old scene runs nothing more in that frame, its objects are destroyed with their
 // destroy callbacks and the new scene's objects wake; they start and take their first frame
@@ -117,12 +118,30 @@ class Engine {
   void PostCompletion(int frames, std::function<void()> fn);
 
   // Input, delivered at step 4 of the next frame. Points are world pixels.
+  //
+  // A press goes to the topmost target under the point; a release clicks it when it is still
+  // under the pointer. A press inside a scroll view (the target or one of its ancestors
+  // carries a ScrollView) drags it: once the pointer has moved more than kDragSlop pixels
+  // from the press, the content follows the pointer, and the release that ends the drag
+  // does not click. A pressed target that is hidden or destroyed has its press ended at once:
+  // its OnPointerUp runs (its release) and no click follows.
+  static constexpr float kDragSlop = 10;     // pixels
+  static constexpr float kWheelStep = 60;    // pixels a scroll view moves per wheel notch
   void PostPointerDown(Vec2 point);
+  void PostPointerMove(Vec2 point);  // ignored while nothing is pressed
   void PostPointerUp(Vec2 point);
+  // Wheel notches (positive: away from the player, towards the top of a list) over a point:
+  // the scroll view under it scrolls.
+  void PostWheel(Vec2 point, float notches);
   void PostBack();
   void PostText(Object* field, const std::string& text);
   bool backKeyDown() const { return backDown_; }  // the back key went down in this frame
   Object* pressedObject() const;
+  bool dragging() const { return dragging_; }  // the press has become a scroll view's drag
+
+  // Ends the press at once if the pressed target is `top` or lies below it (the scene calls
+  // this when a subtree is hidden or destroyed): a release without a click.
+  void EndPressWithin(const Object& top);
 
   // Called by the engine after every callback it dispatches: performs a pending scene load.
   // Returns true when the frame must stop running the old scene.
@@ -161,13 +180,20 @@ class Engine {
   std::vector<Completion> completions_;
   std::uint64_t completionSeq_ = 0;
   struct InputEvent {
-    enum class Kind { Down, Up, Back, Text } kind;
+    enum class Kind { Down, Move, Up, Wheel, Back, Text } kind;
     Vec2 point;
     std::uint64_t objectId = 0;
     std::string text;
+    float notches = 0;
   };
+  void BeginDrag(Object* hit, Vec2 point);
+  void MoveDrag(Vec2 point);
+  void ClearPress();
   std::vector<InputEvent> input_;
   std::uint64_t pressedId_ = 0;
+  std::uint64_t dragViewId_ = 0;  // the scroll view the press may drag
+  Vec2 pressPoint_{}, lastPoint_{};
+  bool dragging_ = false;
   bool backDown_ = false;
 };
 

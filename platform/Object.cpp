@@ -1,5 +1,6 @@
 #include "platform/Object.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Engine.h"
@@ -76,6 +77,15 @@ void Object::SetParent(Object* parent, bool keepWorld) {
   if (was != ActiveInHierarchy()) scene_->SetActiveChanged(*this, was);
 }
 
+void Object::SetAsLastSibling() {
+  auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
+  auto it = std::find_if(siblings.begin(), siblings.end(),
+                         [this](const std::unique_ptr<Object>& o) { return o.get() == this; });
+  if (it != siblings.end()) std::rotate(it, it + 1, siblings.end());
+}
+
+Object* ObjectRef::get() const { return scene_ ? scene_->ById(id_) : nullptr; }
+
 Object* Object::Child(const std::string& path) const {
   auto slash = path.find('/');
   std::string head = path.substr(0, slash);
@@ -121,6 +131,25 @@ Vec3 Object::WorldScale() const {
   if (!parent_) return scale_;
   Vec3 ps = parent_->WorldScale();
   return {ps.x * scale_.x, ps.y * scale_.y, ps.z * scale_.z};
+}
+
+Object::Bounds Object::WorldBounds() const {
+  Vec3 w = WorldPosition();
+  Vec3 s = WorldScale();
+  float hw = std::abs(size_.x * s.x) / 2, hh = std::abs(size_.y * s.y) / 2;
+  return {w.x - hw, w.y - hh, w.x + hw, w.y + hh};
+}
+
+bool Object::InsideClips(Vec2 p) const {
+  for (const Object* o = parent_; o; o = o->parent_)
+    if (o->clipsChildren_ && !o->WorldBounds().Contains(p)) return false;
+  return true;
+}
+
+bool Object::IsWithin(const Object& ancestor) const {
+  for (const Object* o = this; o; o = o->parent_)
+    if (o == &ancestor) return true;
+  return false;
 }
 
 void Object::AddComponent(std::unique_ptr<Component> c) {

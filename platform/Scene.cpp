@@ -39,6 +39,7 @@ Object* Scene::Instantiate(const Object& source, Object* parent) {
     o->tag_ = src.tag_;
     o->active_ = src.active_;
     o->acceptsTaps_ = src.acceptsTaps_;
+    o->clipsChildren_ = src.clipsChildren_;
     o->position_ = src.position_;
     o->rotation_ = src.rotation_;
     o->scale_ = src.scale_;
@@ -101,10 +102,7 @@ Object* Scene::HitTest(Vec2 p) const {
   Object* top = nullptr;
   ForEachShownInDrawOrder([&](Object& o) {
     if (!o.acceptsTaps_ || o.destroyPending_ || o.size_.x <= 0 || o.size_.y <= 0) return;
-    Vec3 w = o.WorldPosition();
-    Vec3 s = o.WorldScale();
-    float hw = std::abs(o.size_.x * s.x) / 2, hh = std::abs(o.size_.y * s.y) / 2;
-    if (p.x >= w.x - hw && p.x <= w.x + hw && p.y >= w.y - hh && p.y <= w.y + hh) top = &o;
+    if (o.WorldBounds().Contains(p) && o.InsideClips(p)) top = &o;
   });
   return top;
 }
@@ -143,6 +141,7 @@ void Scene::SetActiveChanged(Object& o, bool wasActive) {
   if (building_) return;
   bool now = o.ActiveInHierarchy();
   if (now == wasActive) return;
+  if (!now) engine_->EndPressWithin(o);  // before anything below it is disabled
   // Visits the subtree below `o` whose own flags are on: these changed with `o`.
   std::function<void(Object&)> visit = [&](Object& x) {
     std::vector<Component*> comps;
@@ -175,6 +174,7 @@ void Scene::SetActiveChanged(Object& o, bool wasActive) {
 void Scene::DestroyNow(Object& o) { DestroyObjects({&o}); }
 
 void Scene::RunDestroyCallbacks(Object& top) {
+  engine_->EndPressWithin(top);
   // Callbacks may add objects or components to the dying subtree: they are destroyed too.
   for (int pass = 0; pass < 8; ++pass) {
     std::vector<Object*> subtree;

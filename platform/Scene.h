@@ -50,7 +50,8 @@ class Scene {
   // top.
   void ForEachShownInDrawOrder(const std::function<void(Object&)>& fn) const;
   std::vector<std::unique_ptr<Object>>& roots() { return roots_; }
-  // The topmost shown object that accepts taps under a world point, or null.
+  // The topmost shown object that accepts taps under a world point (and inside the rectangles
+  // of its clipping ancestors), or null.
   Object* HitTest(Vec2 worldPoint) const;
 
   bool building() const { return building_; }

@@ -1,6 +1,7 @@
 #include "platform/Services.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,6 +34,32 @@ const char* DependencyStatusName(DependencyStatus status) {
     case DependencyStatus::UnavailableOther: return "UnavailableOther";
   }
   return "UnavailableOther";
+}
+
+std::optional<ServiceStatus> ServiceStatusNamed(std::string_view name) {
+  for (ServiceStatus status : {ServiceStatus::Success, ServiceStatus::InternalError,
+                               ServiceStatus::AuthenticationError, ServiceStatus::TimeoutError,
+                               ServiceStatus::BadInputError})
+    if (name == ServiceStatusName(status)) return status;
+  return std::nullopt;
+}
+
+std::optional<DependencyStatus> DependencyStatusNamed(std::string_view name) {
+  for (DependencyStatus status :
+       {DependencyStatus::Available, DependencyStatus::UnavailableDisabled,
+        DependencyStatus::UnavailableMissing, DependencyStatus::UnavailableUpdateRequired,
+        DependencyStatus::UnavailableOther})
+    if (name == DependencyStatusName(status)) return status;
+  return std::nullopt;
+}
+
+bool ServiceScript::CanFail(std::string_view operation) {
+  // Every operation the fakes below take a planned failure for.
+  static constexpr std::string_view kFallible[] = {
+      "GameServices.signIn", "GameServices.reportScore", "SavedGames.open",
+      "SavedGames.read",     "SavedGames.commit",        "Analytics.checkDependencies",
+      "Analytics.logLogin",  "Analytics.logEvent"};
+  return std::find(std::begin(kFallible), std::end(kFallible), operation) != std::end(kFallible);
 }
 
 void ServiceScript::FailNext(std::string operation, ServiceStatus status) {
@@ -336,6 +363,42 @@ std::string ReplaceFile(const std::filesystem::path& path, const Bytes& bytes) {
   return {};
 }
 
+// The most bytes a saved game's file may hold to be read: the game's texts are far smaller.
+constexpr std::size_t kSavedGameReadLimit = std::size_t{1} << 20;
+
+// Reads the file at `path` into `bytes` (none when there is no file), opened for reading only.
+// A file over kSavedGameReadLimit bytes, or anything but a regular file, is not read. Returns
+// an error text naming the file, empty on success.
+std::string ReadSavedFile(const std::filesystem::path& path, Bytes& bytes) {
+  const std::string cannot = "cannot read " + path.string() + ": ";
+  // Non-blocking, so that a pipe in the file's place cannot hang the open.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return errno == ENOENT ? std::string() : cannot + std::strerror(errno);
+  std::string error;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    error = cannot + std::strerror(errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    error = cannot + "not a regular file";
+  } else {
+    bytes.resize(kSavedGameReadLimit + 1);  // one more, to see a file that grew past the limit
+    std::size_t done = 0;
+    while (error.empty() && done < bytes.size()) {
+      ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) error = cannot + std::strerror(errno);
+      else if (n == 0) break;
+      else done += static_cast<std::size_t>(n);
+    }
+    bytes.resize(done);
+  }
+  ::close(fd);
+  if (error.empty() && bytes.size() > kSavedGameReadLimit)
+    error = cannot + "larger than the 1 MiB a saved game may hold";
+  if (!error.empty()) bytes.clear();
+  return error;
+}
+
 class DesktopSavedGames final : public SavedGames, ServiceBase {
  public:
   DesktopSavedGames(Engine& engine, CallLog log, const std::string& dataDir)
@@ -367,13 +430,9 @@ class DesktopSavedGames final : public SavedGames, ServiceBase {
     bool known = Known(game);
     Later(1, [this, known, game, done = std::move(done)] {
       if (!known) return done(ServiceStatus::BadInputError, {});
-      std::filesystem::path path = PathOf(game);
-      std::error_code ec;
-      if (!std::filesystem::exists(path, ec) && !ec) return done(ServiceStatus::Success, {});
-      std::ifstream in(path, std::ios::binary);
-      Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-      if (ec || in.bad() || !in.is_open())
-        return done(Fail(ServiceStatus::InternalError, "cannot read " + path.string()), {});
+      Bytes bytes;
+      std::string error = ReadSavedFile(PathOf(game), bytes);
+      if (!error.empty()) return done(Fail(ServiceStatus::InternalError, error), {});
       done(ServiceStatus::Success, std::move(bytes));
     });
   }

@@ -15,6 +15,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,7 @@ using Bytes = std::vector<std::uint8_t>;
 // The outcome of a saved-game operation.
 enum class ServiceStatus { Success, InternalError, AuthenticationError, TimeoutError, BadInputError };
 const char* ServiceStatusName(ServiceStatus status);  // "Success", "InternalError", ...
+std::optional<ServiceStatus> ServiceStatusNamed(std::string_view name);  // its inverse
 
 // Thrown by the analytics calls when the service fails; the caller catches it.
 struct ServiceError : std::runtime_error {
@@ -82,6 +84,7 @@ enum class DependencyStatus {
   UnavailableOther
 };
 const char* DependencyStatusName(DependencyStatus status);  // "Available", ...
+std::optional<DependencyStatus> DependencyStatusNamed(std::string_view name);  // its inverse
 
 class Analytics {
  public:
@@ -158,6 +161,8 @@ struct ServiceScript {
   void FailNext(std::string operation = {}, ServiceStatus status = ServiceStatus::InternalError);
   // Takes the failure planned for `operation` (or for any call), if any.
   std::optional<ServiceStatus> TakeFailure(const std::string& operation);
+  // Whether `operation` ("SavedGames.read") is one of the calls that FailNext can fail.
+  static bool CanFail(std::string_view operation);
 
   // The player opens a notification: the subscribed handlers run `latency` frames later.
   void OpenNotification(bool remote, std::string actionId, bool inForeground);
@@ -206,7 +211,8 @@ std::unique_ptr<Services> MakeRecordingServices(Engine& engine);
 
 // The desktop's stand-ins: saved games are files `<dataDir>/saves/<name>.save`, replaced
 // atomically, that need no sign-in; a name other than 1 to 64 of A-Z a-z 0-9 _ - fails with
-// BadInputError. The rest answer as the fakes do unscripted (the player is signed in once
+// BadInputError. A read never changes the file; one over 1 MiB, or that is not a regular file,
+// fails with InternalError and one debug line naming it. The rest answer as the fakes do unscripted (the player is signed in once
 // SignIn completes, nothing fails, nothing is ever opened) and echo each call to the debug log.
 std::unique_ptr<Services> MakeDesktopServices(Engine& engine, const std::string& dataDir);
 

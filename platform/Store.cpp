@@ -1,6 +1,8 @@
 #include "platform/Store.h"
 
 #include <algorithm>
+#include <bit>
+#include <utility>
 
 namespace pf {
 
@@ -46,19 +48,39 @@ std::string Store::GetText(KeyId key, std::string_view fallback) const {
   return e && e->kind == StoreEntry::Kind::Text ? e->text : std::string(fallback);
 }
 
-void Store::SetInt(KeyId key, std::int32_t value) {
-  values_[key] = StoreEntry{StoreEntry::Kind::Int, value, 0, {}};
+namespace {
+
+// Same kind and same bits: a float NaN equals itself, 0.0 and -0.0 differ.
+bool SameValue(const StoreEntry& a, const StoreEntry& b) {
+  if (a.kind != b.kind) return false;
+  switch (a.kind) {
+    case StoreEntry::Kind::Int: return a.i == b.i;
+    case StoreEntry::Kind::Float:
+      return std::bit_cast<std::uint32_t>(a.f) == std::bit_cast<std::uint32_t>(b.f);
+    case StoreEntry::Kind::Text: return a.text == b.text;
+  }
+  return false;
+}
+
+}  // namespace
+
+void Store::Put(KeyId key, StoreEntry entry) {
+  std::optional<StoreEntry>& held = values_[key];
+  if (held && SameValue(*held, entry)) return;
+  held = std::move(entry);
   MarkDirty(key);
+}
+
+void Store::SetInt(KeyId key, std::int32_t value) {
+  Put(key, StoreEntry{StoreEntry::Kind::Int, value, 0, {}});
 }
 
 void Store::SetFloat(KeyId key, float value) {
-  values_[key] = StoreEntry{StoreEntry::Kind::Float, 0, value, {}};
-  MarkDirty(key);
+  Put(key, StoreEntry{StoreEntry::Kind::Float, 0, value, {}});
 }
 
 void Store::SetText(KeyId key, std::string_view value) {
-  values_[key] = StoreEntry{StoreEntry::Kind::Text, 0, 0, std::string(value)};
-  MarkDirty(key);
+  Put(key, StoreEntry{StoreEntry::Kind::Text, 0, 0, std::string(value)});
 }
 
 void Store::DeleteAll() {
@@ -74,7 +96,7 @@ void Store::MarkDirty(KeyId key) {
   dirty_.push_back(key);
 }
 
-void Store::Flush() {
+void Store::Commit() {
   if (dirty_.empty() && !deleteAllPending_) return;
   if (backend_) {
     std::vector<StoreBackend::Change> changes;
@@ -85,11 +107,36 @@ void Store::Flush() {
   for (KeyId k : dirty_) isDirty_[k] = false;
   dirty_.clear();
   deleteAllPending_ = false;
+  sinceCommit_ = 0;
+}
+
+void Store::Flush() {
+  if (inFrame_) {
+    flushAsked_ = true;
+    return;
+  }
+  Commit();
 }
 
 void Store::Save() {
-  Flush();
+  if (inFrame_) {
+    saveAsked_ = true;
+    return;
+  }
+  Commit();
   if (backend_) backend_->Checkpoint();
+}
+
+void Store::EndFrame(Ticks elapsed) {
+  inFrame_ = false;
+  sinceCommit_ = std::min(sinceCommit_ + elapsed, kCommitInterval);
+  bool save = std::exchange(saveAsked_, false);
+  bool flush = std::exchange(flushAsked_, false);
+  if (save) {
+    Save();
+  } else if (flush || sinceCommit_ >= kCommitInterval) {
+    Commit();
+  }
 }
 
 std::vector<std::string> Store::Keys() const {

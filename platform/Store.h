@@ -1,8 +1,10 @@
 #pragma once
 // The persistent key-value store. Entries are a 32-bit int, a float or a text. Keys are
 // interned: a KeyId is a vector index, stable for the store's lifetime (DeleteAll keeps it).
-// Nothing above the store caches a value. A backend (SQLite on the desktop) receives the
-// entries changed since the last Flush, once per frame; without one the store is in memory.
+// Nothing above the store caches a value. A write of the value an entry already holds (same
+// kind, same bits or text) changes nothing. A backend (SQLite on the desktop) receives the
+// entries changed since the last commit, in one transaction of whole frames at most once a
+// second of game time, and at once when asked (Flush, Save); without one the store is in memory.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,6 +14,8 @@
 #include <unordered_map>
 #include <variant>
 #include <vector>
+
+#include "platform/Time.h"
 
 namespace pf {
 
@@ -61,10 +65,20 @@ class Store {
   void SetFloat(KeyId key, float value);
   void SetText(KeyId key, std::string_view value);
   void DeleteAll();
-  // Writes the pending changes now and checkpoints the backend.
-  void Save();
-  // Writes the changes since the last flush (the engine calls it once at the end of a frame).
+
+  // Game time between two commits of the frames' changes (a kill loses at most this much).
+  static constexpr Ticks kCommitInterval = kTicksPerSecond;
+  // Commits the pending changes (nothing when there are none); inside a frame, at its end.
   void Flush();
+  // The game's save: Flush, then the backend checkpoints (the write-ahead log is emptied).
+  void Save();
+  // The engine brackets each frame with these, so that a transaction holds whole frames.
+  void BeginFrame() { inFrame_ = true; }
+  // Ends a frame of `elapsed` game time: commits when Flush or Save asked for it, or when the
+  // commit interval has passed since the last commit. Throws StoreError as Flush does.
+  void EndFrame(Ticks elapsed);
+  // Ends a frame that threw: its requests stay pending and later calls act at once.
+  void AbandonFrame() noexcept { inFrame_ = false; }
 
   // By name, for the driver and tools.
   bool Has(std::string_view key) { return Has(Intern(key)); }
@@ -74,7 +88,10 @@ class Store {
   std::size_t PendingChanges() const { return dirty_.size(); }
 
  private:
+  // Stores `entry` under `key` and marks it changed, unless it holds that already.
+  void Put(KeyId key, StoreEntry entry);
   void MarkDirty(KeyId key);
+  void Commit();
 
   std::unordered_map<std::string, KeyId> ids_;
   std::vector<std::string> names_;
@@ -82,6 +99,10 @@ class Store {
   std::vector<KeyId> dirty_;
   std::vector<bool> isDirty_;
   bool deleteAllPending_ = false;
+  bool inFrame_ = false;
+  bool flushAsked_ = false;
+  bool saveAsked_ = false;
+  Ticks sinceCommit_ = 0;  // game time since the last commit, up to kCommitInterval
   std::unique_ptr<StoreBackend> backend_;
 };
 
@@ -89,8 +110,8 @@ class Store {
 // exclusive lock on `path + ".lock"` is held for the store's life, so a second program on the
 // same data directory is refused. Throws StoreError with a message that names the file when it
 // is not a store database, has a table of the wrong shape or a malformed entry, or is locked;
-// the file is then left untouched. Each Flush is one transaction: a kill loses at most the
-// frame being written. A failed write throws StoreError and keeps the changes pending.
+// the file is then left untouched. Each commit is one transaction: a kill loses at most the
+// changes since the last one. A failed write throws StoreError and keeps the changes pending.
 struct StoreError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };

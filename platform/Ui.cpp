@@ -5,6 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Object.h"
+#include "platform/Scene.h"
 
 namespace pf {
 
@@ -42,6 +43,43 @@ void Button::OnClick() {
 
 void PointerEvents::OnPointerDown() { CallAll(*this, onDown); }
 void PointerEvents::OnPointerUp() { CallAll(*this, onUp); }
+
+void ScrollView::Awake() { object().SetClipsChildren(true); }
+
+void ScrollView::SetVerticalPosition(float v) {
+  if (std::isnan(v)) return;
+  vertical_ = std::clamp(v, 0.0f, 1.0f);
+  Refresh();
+}
+
+Object* ScrollView::content() const {
+  return contentId_ ? object().scene().ById(contentId_) : nullptr;
+}
+
+void ScrollView::SetContent(Object* content) {
+  contentId_ = content ? content->id() : 0;
+  Refresh();
+}
+
+float ScrollView::ScrollRange() const {
+  Object* c = content();
+  return c ? std::max(0.0f, c->size().y - object().size().y) : 0.0f;
+}
+
+void ScrollView::ScrollBy(float pixels) {
+  float range = ScrollRange();
+  if (range > 0) SetVerticalPosition(vertical_ - pixels / range);
+}
+
+void ScrollView::Refresh() {
+  Object* c = content();
+  if (!c) return;
+  // The content's top edge at the view's top, lowered by the part scrolled past.
+  float offset = (1 - vertical_) * ScrollRange();
+  Vec3 at = c->localPosition();
+  at.y = object().size().y / 2 - c->size().y / 2 + offset;
+  c->SetLocalPosition(at);
+}
 
 void InputField::Receive(const std::string& typed) {
   text_ = typed;

@@ -1,5 +1,6 @@
 #pragma once
 // UI components of scene objects: what the window draws and the driver queries.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -112,14 +113,31 @@ class PointerEvents : public Component {
   std::unique_ptr<Component> Clone() const override { return std::make_unique<PointerEvents>(*this); }
 };
 
-// A scroll view's vertical position: 1 top, 0 bottom.
+// A vertical scroll view. Its object is the view: a rectangle that clips what lies below it
+// (drawn and hit only inside). The content is an object below it, as tall as its list; its
+// place follows the vertical position, normalised: 1 shows the content's top edge at the
+// view's top, 0 its bottom edge at the view's bottom. A content no taller than the view sits
+// at the top whatever the position. The pointer scrolls it by drag and wheel (Engine.h).
 class ScrollView : public Component {
  public:
   float verticalPosition() const { return vertical_; }
-  void SetVerticalPosition(float v) { vertical_ = v < 0 ? 0 : (v > 1 ? 1 : v); }
+  // Clamped to [0, 1] (a NaN is ignored); moves the content at once.
+  void SetVerticalPosition(float v);
+  // The content (null: none); a destroyed content reads null. Setting it places it at the
+  // current position.
+  Object* content() const;
+  void SetContent(Object* content);
+  // Pixels the content can move: its height less the view's, at least 0.
+  float ScrollRange() const;
+  // Moves the content up by `pixels` (down when negative), towards the list's end, clamped.
+  void ScrollBy(float pixels);
+  // Places the content again at the current position (after its height changed).
+  void Refresh();
+  void Awake() override;
 
  private:
   float vertical_ = 1;
+  std::uint64_t contentId_ = 0;
 };
 
 // A text input: typed text replaces its text and runs its operations by name.

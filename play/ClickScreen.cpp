@@ -8,6 +8,7 @@
 
 #include "growth/BuffBtnManager.h"
 #include "modes/ChallangeMananger.h"
+#include "modes/StageTable.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
@@ -55,26 +56,6 @@ int FirstSelectedThing() {
 
 }  // namespace
 
-StageBreak StageBreakFor(int thing, int level) {
-  auto clearFrom = [level](int clearLevel) {
-    return level >= clearLevel ? StageBreak::Clear : StageBreak::Count;
-  };
-  switch (thing) {
-    case 1: case 2: case 3: case 4: case 11: return clearFrom(10);  // Chopstick .. Tile, Titanium
-    case 5: case 8: case 9: return clearFrom(4);                   // Brick, Steel, Alloy
-    case 6: return clearFrom(7);                                   // Marble
-    case 7: return clearFrom(3);                                   // Granite
-    case 10: case 13: return clearFrom(2);                         // Diamond, Enemitanium
-    case 12: return clearFrom(5);                                  // ChromSteel
-    default: break;
-  }
-  if (thing >= 14 && thing <= 25) return clearFrom(4);  // UniThing01 .. UniThing12
-  if (thing == kUniThing13) return level == 1 ? StageBreak::Clear : StageBreak::None;
-  if (thing >= 27 && thing <= 36) return level == 2 ? StageBreak::Clear : StageBreak::None;
-  if (thing >= 37 && thing <= kThingCount) return StageBreak::Clear;  // GodThing11 .. 30
-  return StageBreak::None;
-}
-
 // ---- wake-up, scene start, frame step ------------------------------------------------------
 
 void ClickScreen::Awake() {
@@ -119,6 +100,8 @@ void ClickScreen::Awake() {
       {"ReturnLvSetting", &ClickScreen::ReturnLvSetting},
       {"GoldBarModeOn", &ClickScreen::GoldBarModeOn},
       {"GoldBarHpInc", &ClickScreen::GoldBarHpInc},
+      {"GoldBarScaleReturn", &ClickScreen::GoldBarScaleReturn},
+      {"GoldBarDelayReset", &ClickScreen::GoldBarDelayReset},
       {"GoldSpawn", &ClickScreen::GoldSpawn},
       {"Gold10Spawn", &ClickScreen::Gold10Spawn},
       {"CancleGoldSpawn", &ClickScreen::CancleGoldSpawn},

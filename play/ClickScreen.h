@@ -15,11 +15,6 @@ namespace tb {
 
 class ChallangeMananger;
 
-// What a break in a challenge does, by the stage thing (1..56) and its level: counted
-// (`DestroyThing`), the stage cleared (`ClearStage`), or nothing.
-enum class StageBreak { None, Count, Clear };
-StageBreak StageBreakFor(int thing, int level);
-
 class ClickScreen : public pf::Component {
  public:
   // The registered instance: set at wake-up, cleared when this one is destroyed.
@@ -180,8 +175,14 @@ class ClickScreen : public pf::Component {
   void ShakeAll(float strength);
 
   // Gold-bar mode (ClickScreenGoldBar.cpp).
+  // The gold-bar button: starts the mode from a full gauge, outside a challenge, while the
+  // thing is whole; otherwise a message and the refusal cue.
   void GoldBarModeOn();
+  // Every taken tap, after its damage: the charge outside the mode; in the mode a reward text
+  // and a coin, or, on the breaking tap, the bursts and the mode's end.
   void GoldBarHpInc();
+  void GoldBarScaleReturn();  // timer "GoldBarScaleReturn", 0.2 s after the start
+  void GoldBarDelayReset();   // timer "GoldBarDelayReset", 1.3 s after the break
   void GoldSpawn();
   void Gold10Spawn();
   void CancleGoldSpawn();

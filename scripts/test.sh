@@ -18,3 +18,5 @@ cmake --build build/release -j"$jobs"
 build/release/bench/tapbreak_bench --benchmark_min_time=0.01
 # The window idling on its first screen under Xvfb: share of a core and resident memory.
 bash bench/window_idle.sh build/release/app/tapbreak 5 || echo "window idle: not measured"
+# The real store's disk writes per minute of game time and its cost in headless speed.
+bash bench/store_io.sh build/release/app/tapbreak 1 || echo "store io: not measured"

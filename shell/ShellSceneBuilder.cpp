@@ -4,6 +4,7 @@
 
 #include "platform/AudioSource.h"
 #include "platform/Ui.h"
+#include "shell/GooglePlayServiceManager.h"
 #include "shell/LanguageManager.h"
 #include "shell/TitleAudioManager.h"
 #include "shell/TitleManager.h"
@@ -88,6 +89,8 @@ void BuildTitleScene(pf::Scene& scene) {
 void BuildShellPlayScene(pf::Scene& scene) {
   // First in the scene, so the language is chosen before the other start steps read it.
   scene.Create("LanguageManager")->Add<LanguageManager>();
+  // Registered before the game state wakes: that wake-up signs the player in through it.
+  scene.Create("GooglePlayServiceManager")->Add<GooglePlayServiceManager>();
 }
 
 }  // namespace tb

@@ -6,7 +6,8 @@ namespace tb {
 // Builds the title scene "Title", the first scene the game loads.
 void BuildTitleScene(pf::Scene& scene);
 // Adds the application shell's components to the play scene "Main" (before the other
-// builders: its start step chooses the language the others read).
+// builders: its start step chooses the language the others read, and the game-services
+// component must be registered before the game state wakes).
 void BuildShellPlayScene(pf::Scene& scene);
 
 }  // namespace tb

@@ -31,7 +31,8 @@ const char* CommandLine::Usage() {
          "  --help             prints this text\n"
          "\n"
          "Exit status: 0 the script ran and every expect held, 1 an expect failed, 2 the script\n"
-         "or the command line is wrong.\n";
+         "or the command line is wrong; 143 a headless run stopped by SIGTERM (the store is\n"
+         "saved first).\n";
 }
 
 CommandLine CommandLine::Parse(int argc, const char* const* argv) {

@@ -3,12 +3,15 @@
 #include <charconv>
 #include <cmath>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <stdexcept>
 #include <vector>
 
 #include "app/driver/ServiceLog.h"
+#include "app/driver/Termination.h"
 #include "platform/Animator.h"
+#include "platform/Services.h"
 #include "platform/Ui.h"
 #include "state/StateKeys.h"
 
@@ -36,13 +39,21 @@ std::string Join(const std::vector<std::string>& items) {
   return s;
 }
 
-// A whole number from 0 up.
-long long ReadCount(std::string_view word) {
+// A whole number from `least` to `most`.
+long long ReadWhole(std::string_view word, long long least, long long most) {
   long long n = 0;
   auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), n);
-  if (ec != std::errc{} || end != word.data() + word.size() || n < 0)
-    Fail("malformed number " + Quoted(word) + " (a whole number from 0 is needed)");
+  if (ec != std::errc{} || end != word.data() + word.size() || n < least || n > most) {
+    std::string range = "from " + std::to_string(least);
+    if (most < std::numeric_limits<long long>::max()) range += " to " + std::to_string(most);
+    Fail("malformed number " + Quoted(word) + " (a whole number " + range + " is needed)");
+  }
   return n;
+}
+
+// A whole number from 0 up.
+long long ReadCount(std::string_view word) {
+  return ReadWhole(word, 0, std::numeric_limits<long long>::max());
 }
 
 // The usage of every command and query, for arity errors.
@@ -60,7 +71,17 @@ const char* UsageOf(std::string_view command) {
       {"set", "set KEY VALUE"},
       {"store", "store KEY int|float|text VALUE"},
       {"screenshot", "screenshot FILE"},
-      {"expect", "expect QUERY = VALUE, or expect QUERY in LO..HI"},
+      {"service", "service signedin|signin|latency|fail|saved|unsaved|review|dependency|open ..."},
+      {"service signedin", "service signedin 0|1"},
+      {"service signin", "service signin succeeds|fails"},
+      {"service latency", "service latency N"},
+      {"service fail", "service fail OPERATION [STATUS]"},
+      {"service saved", "service saved NAME TEXT"},
+      {"service unsaved", "service unsaved NAME"},
+      {"service review", "service review 0|1"},
+      {"service dependency", "service dependency STATUS"},
+      {"service open", "service open local|remote ACTION foreground|background"},
+      {"expect", "expect QUERY = VALUE, expect QUERY != VALUE, or expect QUERY in LO..HI"},
       {"get", "get KEY"},
       {"raw", "raw KEY"},
       {"text", "text NAME"},
@@ -74,6 +95,8 @@ const char* UsageOf(std::string_view command) {
       {"scale", "scale NAME"},
       {"triggers", "triggers NAME"},
       {"flag", "flag NAME FLAG"},
+      {"scroll", "scroll NAME"},
+      {"saved", "saved NAME"},
       {"sounds", "sounds"},
       {"services", "services"},
   };
@@ -149,7 +172,12 @@ struct Driver::Line {
   // Requires between `min` and `max` words after the command (kRestOfLine: no upper bound).
   void Arity(std::size_t min, std::size_t max) const {
     if (size() - 1 < min || size() - 1 > max)
-      Fail(std::string("wrong number of words; usage: ") + UsageOf(command()));
+      Fail(std::string("wrong number of words; usage: ") + Usage());
+  }
+  // The usage of the command, or of the `service` command its second word names.
+  const char* Usage() const {
+    if (command() != "service" || size() < 2) return UsageOf(command());
+    return UsageOf("service " + std::string(words[1]));
   }
 };
 
@@ -175,7 +203,7 @@ Driver::Driver(pf::Engine& engine, std::ostream& out, std::ostream& err, WindowH
 int Driver::Run(std::istream& script) {
   std::string text;
   lineNumber_ = 0;
-  while (std::getline(script, text)) {
+  while (!TerminationRequested() && std::getline(script, text)) {
     ++lineNumber_;
     if (lineNumber_ == 1 && text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);  // a UTF-8 mark
     if (!text.empty() && text.back() == '\r') text.pop_back();
@@ -243,53 +271,83 @@ bool Driver::RunLine(const Line& line) {
     }
   } else if (c == "store") {
     StoreRaw(line);
+  } else if (c == "service") {
+    RunService(line);
   } else if (c == "screenshot") {
     line.Arity(1, kRestOfLine);
     if (!window_) Fail("screenshot is a window command, and there is no window");
     std::string why = window_->SaveScreenshot(std::string(line.Rest(1)));
     if (!why.empty()) Fail(why);
   } else if (auto value = Query(line)) {
-    out_ << line.Trimmed() << " = " << value->Text() << '\n';
+    out_ << line.Trimmed() << " = " << EscapeValue(value->Text()) << '\n';
   } else {
     Fail("unknown command " + Quoted(c));
   }
   return true;
 }
 
+namespace {
+
+// The separator of an `expect` line's value form: " = ", " != " or " in ".
+struct ExpectForm {
+  std::size_t at = std::string_view::npos;  // where the separator starts in the body
+  std::size_t length = 0;
+  bool equal = true;  // " = " or " != "; false for " in "
+  bool negated = false;
+};
+
+// The leftmost " = " or " != " (either may end the body, its empty value's space trimmed),
+// else the last " in ".
+ExpectForm FindExpectForm(std::string_view body) {
+  ExpectForm form;
+  for (auto [separator, negated] : {std::pair{std::string_view(" = "), false},
+                                    std::pair{std::string_view(" != "), true}}) {
+    std::size_t at = body.find(separator);
+    std::size_t length = separator.size();
+    std::string_view trimmed = separator.substr(0, separator.size() - 1);
+    if (at == std::string_view::npos && body.size() >= trimmed.size() &&
+        body.substr(body.size() - trimmed.size()) == trimmed) {
+      at = body.size() - trimmed.size();
+      length = trimmed.size();
+    }
+    if (at < form.at) form = {at, length, true, negated};
+  }
+  if (form.at == std::string_view::npos)
+    if (auto in = body.rfind(" in "); in != std::string_view::npos) form = {in, 4, false, false};
+  return form;
+}
+
+}  // namespace
+
 bool Driver::RunExpect(const Line& line) {
   line.Arity(1, kRestOfLine);
   std::string_view body = line.Rest(1);
-  std::string_view query, expected;
+  const ExpectForm form = FindExpectForm(body);
+  if (form.at == std::string_view::npos)
+    Fail(std::string("missing \" = \", \" != \" or \" in \"; usage: ") + UsageOf("expect"));
+  std::string_view query = body.substr(0, form.at), written = body.substr(form.at + form.length);
   std::optional<std::pair<double, double>> range;
-  std::string rangeText;
-  if (auto eq = body.find(" = "); eq != std::string_view::npos) {
-    query = body.substr(0, eq);
-    expected = body.substr(eq + 3);
-  } else if (body.size() >= 2 && body.substr(body.size() - 2) == " =") {
-    query = body.substr(0, body.size() - 2);  // an empty expected value, its space trimmed
-  } else if (auto in = body.rfind(" in "); in != std::string_view::npos) {
-    query = body.substr(0, in);
-    Line bounds(body.substr(in + 4));
+  if (!form.equal) {
+    Line bounds(written);
     auto dots = bounds.size() == 1 ? bounds.words[0].find("..") : std::string_view::npos;
     if (dots == std::string_view::npos) Fail(std::string("malformed range; usage: ") + UsageOf("expect"));
     std::string_view lo = bounds.words[0].substr(0, dots), hi = bounds.words[0].substr(dots + 2);
-    auto l = ReadNumber(lo), h = ReadNumber(hi);
+    auto l = ReadNumber(UnescapeValue(lo)), h = ReadNumber(UnescapeValue(hi));
     if (!l) Fail("malformed number " + Quoted(lo));
     if (!h) Fail("malformed number " + Quoted(hi));
     range = {*l, *h};
-    rangeText = "in " + std::string(bounds.words[0]);
-  } else {
-    Fail(std::string("missing \" = \" or \" in \"; usage: ") + UsageOf("expect"));
+    written = bounds.words[0];
   }
   Line q(query);
   if (q.words.empty()) Fail(std::string("missing query; usage: ") + UsageOf("expect"));
   auto actual = Query(q);
   if (!actual) Fail("unknown query " + Quoted(q.command()));
-  bool held = range ? InRange(*actual, range->first, range->second) : Matches(*actual, expected);
+  bool held = range ? InRange(*actual, range->first, range->second)
+                    : Matches(*actual, UnescapeValue(written)) != form.negated;
   if (held) return true;
   out_.flush();
-  err_ << "line " << lineNumber_ << ": expected " << (range ? std::string_view(rangeText) : expected)
-       << ", got " << actual->Text() << '\n';
+  err_ << "line " << lineNumber_ << ": expected " << (range ? "in " : form.negated ? "!= " : "")
+       << written << ", got " << EscapeValue(actual->Text()) << '\n';
   return false;
 }
 
@@ -318,6 +376,13 @@ std::optional<QueryValue> Driver::Query(const Line& q) {
         if (o && o->ActiveInHierarchy() && MatchesPath(*o, q.words[1])) ++n;
     return IntValue(n);
   }
+  if (c == "saved") {
+    q.Arity(1, 1);
+    const auto& saves = NeedScript().savedGames;
+    auto it = saves.find(std::string(q.words[1]));
+    if (it == saves.end()) return WholeValue("absent");
+    return WholeValue(std::string(it->second.begin(), it->second.end()));
+  }
   if (c == "flag") {
     q.Arity(2, 2);
     auto* animator = Need(q.words[1]).Get<pf::Animator>();
@@ -325,7 +390,7 @@ std::optional<QueryValue> Driver::Query(const Line& q) {
     return IntValue(animator->GetBool(std::string(q.words[2])) ? 1 : 0);
   }
   static const char* const kObjectQueries[] = {"text",  "slider",   "shown", "sprite",  "color",
-                                               "position", "world", "scale", "triggers"};
+                                               "position", "world", "scale", "triggers", "scroll"};
   bool objectQuery = false;
   for (const char* name : kObjectQueries) objectQuery = objectQuery || c == name;
   if (!objectQuery) return std::nullopt;
@@ -358,14 +423,83 @@ std::optional<QueryValue> Driver::Query(const Line& q) {
   if (c == "position") return VecValue(o.localPosition());
   if (c == "world") return VecValue(o.WorldPosition());
   if (c == "scale") return VecValue(o.localScale());
+  if (c == "scroll") {
+    auto* view = o.Get<pf::ScrollView>();
+    if (!view) throw lacks("scroll view");
+    return FloatsValue({0, view->verticalPosition()});  // the views scroll vertically only
+  }
   // triggers
   auto* animator = o.Get<pf::Animator>();
   if (!animator) throw lacks("animator");
   return WholeValue(Join(animator->TakeTriggers()));
 }
 
+pf::ServiceScript& Driver::NeedScript() const {
+  pf::ServiceScript* script = engine_.services().script();
+  if (!script)
+    Fail("the service commands script the phone-service fakes, and this run's services are not "
+         "the fakes");
+  return *script;
+}
+
+void Driver::RunService(const Line& line) {
+  line.Arity(1, kRestOfLine);
+  const std::string_view what = line.words[1];
+  // The word at `k`: `yes` or `no`, else a bad value.
+  auto choice = [&](std::size_t k, std::string_view yes, std::string_view no) {
+    if (line.words[k] != yes && line.words[k] != no)
+      Fail("bad value " + Quoted(line.words[k]) + "; usage: " + line.Usage());
+    return line.words[k] == yes;
+  };
+  pf::ServiceScript& script = NeedScript();
+  if (what == "signedin" || what == "review") {
+    line.Arity(2, 2);
+    (what == "signedin" ? script.signedIn : script.reviewAllowed) = choice(2, "1", "0");
+  } else if (what == "signin") {
+    line.Arity(2, 2);
+    script.signInSucceeds = choice(2, "succeeds", "fails");
+  } else if (what == "latency") {
+    line.Arity(2, 2);
+    script.latency = static_cast<int>(ReadWhole(line.words[2], 1, std::numeric_limits<int>::max()));
+  } else if (what == "fail") {
+    line.Arity(2, 3);
+    std::string operation(line.words[2]);
+    if (!pf::ServiceScript::CanFail(operation))
+      Fail("unknown operation " + Quoted(operation) + " (no call of it can fail)");
+    auto status =
+        line.size() > 3 ? pf::ServiceStatusNamed(line.words[3]) : pf::ServiceStatus::InternalError;
+    if (!status || *status == pf::ServiceStatus::Success)
+      Fail("unknown status " + Quoted(line.words[3]) +
+           " (InternalError, AuthenticationError, TimeoutError or BadInputError)");
+    script.FailNext(std::move(operation), *status);
+  } else if (what == "saved") {
+    line.Arity(2, kRestOfLine);
+    std::string_view text = line.Rest(3);
+    script.savedGames[std::string(line.words[2])] = pf::Bytes(text.begin(), text.end());
+  } else if (what == "unsaved") {
+    line.Arity(2, 2);
+    script.savedGames.erase(std::string(line.words[2]));
+  } else if (what == "dependency") {
+    line.Arity(2, 2);
+    auto status = pf::DependencyStatusNamed(line.words[2]);
+    if (!status)
+      Fail("unknown status " + Quoted(line.words[2]) +
+           " (Available, UnavailableDisabled, UnavailableMissing, UnavailableUpdateRequired or "
+           "UnavailableOther)");
+    script.dependencyStatus = *status;
+  } else if (what == "open") {
+    line.Arity(4, 4);
+    bool remote = choice(2, "remote", "local");
+    std::string action = line.words[3] == "-" ? "" : std::string(line.words[3]);
+    script.OpenNotification(remote, std::move(action), choice(4, "foreground", "background"));
+  } else {
+    Fail("unknown service command " + Quoted(what) +
+         " (signedin, signin, latency, fail, saved, unsaved, review, dependency or open)");
+  }
+}
+
 void Driver::RunFrames(long long n) {
-  for (long long i = 0; i < n; ++i) {
+  for (long long i = 0; i < n && !TerminationRequested(); ++i) {
     engine_.Frame();
     if (window_) window_->AfterFrame();
   }

@@ -7,7 +7,12 @@
 //
 // Timing: `load` runs one frame; `frames` and `seconds` run frames; `tap`, `down`, `up`, `back`
 // and `type` only post input, which the next frame run (by `frames`, `seconds` or `load`)
-// delivers at its input step; `call`, `set` and `store` act at once, outside any frame.
+// delivers at its input step; `call`, `set`, `store` and `service` act at once, outside any
+// frame (a service's completions and opened notifications follow in later frames).
+//
+// The `service` commands and the `saved` query script and read the phone-service fakes
+// (pf::Services::script()); with services that are not the fakes, as a window may run with,
+// they are a wrong line.
 #include <functional>
 #include <iosfwd>
 #include <optional>
@@ -17,6 +22,10 @@
 #include "app/driver/QueryValue.h"
 #include "platform/Engine.h"
 #include "state/KeyAccess.h"
+
+namespace pf {
+struct ServiceScript;
+}
 
 namespace tb {
 
@@ -64,6 +73,9 @@ class Driver {
   pf::Vec2 CentreOf(std::string_view name) const;
   QueryValue RawEntry(std::string_view key);
   void StoreRaw(const Line& line);
+  // The `service` commands: they script the recording fakes' answers (pf::ServiceScript).
+  void RunService(const Line& line);
+  pf::ServiceScript& NeedScript() const;  // the fakes' script, else a script error
 
   pf::Engine& engine_;
   std::ostream& out_;

@@ -1,5 +1,6 @@
 #include "app/driver/GameSetup.h"
 
+#include "cloud/CloudSceneBuilder.h"
 #include "growth/GrowthAssetNames.h"
 #include "growth/GrowthSceneBuilder.h"
 #include "modes/ModesSceneBuilder.h"
@@ -8,6 +9,7 @@
 #include "shell/ShellAssetNames.h"
 #include "shell/ShellSceneBuilder.h"
 #include "state/StateSceneBuilder.h"
+#include "things/ThingsAssetNames.h"
 #include "things/ThingsSceneBuilder.h"
 
 namespace tb {
@@ -16,12 +18,15 @@ void InstallGame(pf::Engine& engine) {
   AssetNames names = GameAssetNames();
   for (const auto& sprite : names.sprites()) engine.sprites().Add(sprite);
   engine.AddSceneBuilder("Title", BuildTitleScene);
+  // The play scene's creation order, which is its order of wake-ups, starts and frame steps:
+  // shell (language, game services), game state, breaking loop, things, modes, growth, cloud.
   engine.AddSceneBuilder("Main", BuildShellPlayScene);
   engine.AddSceneBuilder("Main", BuildStateScene);
   engine.AddSceneBuilder("Main", BuildPlayScene);
   engine.AddSceneBuilder("Main", BuildThingsScene);
   engine.AddSceneBuilder("Main", BuildModesScene);
   engine.AddSceneBuilder("Main", BuildGrowthScene);
+  engine.AddSceneBuilder("Main", BuildCloudScene);
 }
 
 AssetNames GameAssetNames() {
@@ -29,6 +34,7 @@ AssetNames GameAssetNames() {
   AddShellAssetNames(names);
   AddStateAssetNames(names);
   AddPlayAssetNames(names);
+  AddThingsAssetNames(names);
   AddGrowthAssetNames(names);
   return names;
 }

@@ -8,6 +8,8 @@
 
 #include "app/driver/Driver.h"
 #include "app/driver/GameSetup.h"
+#include "app/driver/Termination.h"
+#include "platform/Services.h"
 
 namespace tb {
 
@@ -31,6 +33,8 @@ std::unique_ptr<pf::Store> OpenStore(const Options& options) {
 std::unique_ptr<pf::Engine> MakeGameEngine(pf::Store& store, const Options& options) {
   auto engine = std::make_unique<pf::Engine>(store, options.seed);
   engine->app().SetDeviceLanguage(options.language);
+  // The window plays on the desktop's stand-ins, the saved games in the data directory.
+  if (!options.headless) engine->SetServices(pf::MakeDesktopServices(*engine, DataDirectory(options)));
   InstallGame(*engine);
   return engine;
 }
@@ -48,8 +52,8 @@ int RunHeadless(const Options& options, std::istream& in, std::ostream& out, std
     auto store = OpenStore(options);
     auto engine = MakeGameEngine(*store, options);
     int status = Driver(*engine, out, err).Run(options.script ? file : in);
-    store->Save();  // what the last lines wrote after the last frame's flush
-    return status;
+    store->Save();  // what was written since the last commit, then the log is checkpointed
+    return TerminationRequested() ? kTerminatedStatus : status;
   } catch (const pf::StoreError& e) {
     err << "error: " << e.what() << '\n';
     return Driver::kScriptError;

@@ -18,12 +18,13 @@ std::string DataDirectory(const Options& options);
 std::unique_ptr<pf::Store> OpenStore(const Options& options);
 
 // An engine as the program sets it up: the seed, the device language and the game's scenes.
-// Phone services are the recording fakes and there is no sound device until the caller sets
-// them.
+// Phone services are the recording fakes headless and the desktop's stand-ins on the data
+// directory otherwise; there is no sound device until the caller sets one.
 std::unique_ptr<pf::Engine> MakeGameEngine(pf::Store& store, const Options& options);
 
 // The headless program: plays the script (--script FILE, else `in`), saves the store and
-// returns the exit status (0, 1 or 2 as in Driver.h).
+// returns the exit status (0, 1 or 2 as in Driver.h; kTerminatedStatus after SIGTERM, once
+// CatchTermination is installed).
 int RunHeadless(const Options& options, std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace tb

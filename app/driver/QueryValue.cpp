@@ -128,6 +128,35 @@ std::optional<double> ReadNumber(std::string_view s) {
   return value;
 }
 
+std::string EscapeValue(std::string_view text) {
+  std::string s;
+  s.reserve(text.size());
+  for (char c : text) {
+    if (c == '\n')
+      s += "\\n";
+    else if (c == '\\')
+      s += "\\\\";
+    else
+      s += c;
+  }
+  return s;
+}
+
+std::string UnescapeValue(std::string_view written) {
+  std::string s;
+  s.reserve(written.size());
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    char next = i + 1 < written.size() ? written[i + 1] : '\0';
+    if (written[i] == '\\' && (next == 'n' || next == '\\')) {
+      s += next == 'n' ? '\n' : '\\';
+      ++i;
+    } else {
+      s += written[i];
+    }
+  }
+  return s;
+}
+
 bool Matches(const QueryValue& actual, std::string_view expected) {
   if (actual.Text() == expected) return true;
   const std::size_t n = actual.fields.size();

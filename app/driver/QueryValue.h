@@ -40,6 +40,12 @@ std::string FormatFloat(float x);
 // A finite decimal number ("12", "-0.5", "1e-3", ".5"), else nullopt.
 std::optional<double> ReadNumber(std::string_view text);
 
+// A value as a script line writes it: a line break as `\n`, a backslash as `\\`.
+std::string EscapeValue(std::string_view text);
+// The inverse, for expected values: `\n` a line break, `\\` one backslash; a backslash before
+// anything else stands for itself.
+std::string UnescapeValue(std::string_view written);
+
 bool Matches(const QueryValue& actual, std::string_view expected);
 // Every number of the value lies in [lo, hi] (an end matching as a number counts as inside);
 // false for a value without numbers.

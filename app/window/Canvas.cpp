@@ -27,6 +27,8 @@ std::uint64_t DrawingHash(const DrawItem& d) {
   for (int v : {d.src.x, d.src.y, d.src.w, d.src.h, static_cast<int>(d.flip), static_cast<int>(d.blend)}) g.Add(v);
   for (float v : {d.dst.x, d.dst.y, d.dst.w, d.dst.h, d.pivot.x, d.pivot.y}) g.Add(v);
   g.Add(d.angle);
+  if (d.clipped)
+    for (int v : {d.clip.x, d.clip.y, d.clip.w, d.clip.h}) g.Add(v);
   for (Uint8 v : {d.color.r, d.color.g, d.color.b, d.color.a}) g.Add(v);
   return g.h;
 }
@@ -53,11 +55,12 @@ bool DrawItem::SameDrawing(const DrawItem& o) const {
          dst.x == o.dst.x && dst.y == o.dst.y && dst.w == o.dst.w && dst.h == o.dst.h &&
          angle == o.angle && pivot.x == o.pivot.x && pivot.y == o.pivot.y && flip == o.flip &&
          color.r == o.color.r && color.g == o.color.g && color.b == o.color.b &&
-         color.a == o.color.a && blend == o.blend;
+         color.a == o.color.a && blend == o.blend && clipped == o.clipped &&
+         (!clipped || SDL_RectEquals(&clip, &o.clip));
 }
 
 bool DrawItem::Covers(const SDL_Rect& r) const {
-  return blend == SDL_BLENDMODE_NONE && color.a == 255 && angle == 0 && dst.x <= r.x && dst.y <= r.y &&
+  return blend == SDL_BLENDMODE_NONE && color.a == 255 && angle == 0 && !clipped && dst.x <= r.x && dst.y <= r.y &&
          dst.x + dst.w >= r.x + r.w && dst.y + dst.h >= r.y + r.h;
 }
 
@@ -164,8 +167,17 @@ bool Canvas::Update(const DrawList& now) {
     while (first > 0 && !now[first - 1].Covers(r)) --first;
     Clip(&r);
     if (first == 0) FillBackdrop(r);
-    for (std::size_t i = first > 0 ? first - 1 : 0; i < now.size(); ++i)
-      if (SDL_HasIntersection(&now[i].bounds, &r)) Draw(now[i]);
+    for (std::size_t i = first > 0 ? first - 1 : 0; i < now.size(); ++i) {
+      const DrawItem& item = now[i];
+      if (!SDL_HasIntersection(&item.bounds, &r)) continue;
+      SDL_Rect inside;
+      if (item.clipped) {
+        if (!SDL_IntersectRect(&item.clip, &r, &inside)) continue;
+        Clip(&inside);
+      }
+      Draw(item);
+      if (item.clipped) Clip(&r);
+    }
     redrawn_ += static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h);
   }
   Clip(nullptr);

@@ -41,6 +41,8 @@ struct DrawItem {
   SDL_Color color{255, 255, 255, 255};  // the picture's modulation, or the fill's colour
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   SDL_Rect bounds{};               // every pixel it may touch
+  bool clipped = false;            // drawn only inside `clip` (a scroll view's rectangle)
+  SDL_Rect clip{};
   std::uint64_t object = 0;        // the scene object it shows
 
   bool SameDrawing(const DrawItem& o) const;  // draws the same pixels (all but `object`)

@@ -179,7 +179,30 @@ const SceneRenderer::Sprite* SceneRenderer::Prepared(const Sprite& sp, const Pla
 
 void SceneRenderer::Emit(DrawItem item) {
   item.object = object_;
+  if (clipped_) {
+    item.clipped = true;
+    item.clip = clip_;
+    if (!SDL_IntersectRect(&item.bounds, &clip_, &item.bounds)) return;  // wholly outside its view
+  }
   list_.push_back(item);
+}
+
+bool SceneRenderer::ClipOf(const pf::Object& o, pf::Vec2 camera, SDL_Rect& clip) const {
+  bool any = false;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  for (const pf::Object* a = o.parent(); a; a = a->parent()) {
+    if (!a->clipsChildren()) continue;
+    pf::Object::Bounds b = a->WorldBounds();
+    float l = kLogicalWidth / 2.0f + (b.left - camera.x), r = kLogicalWidth / 2.0f + (b.right - camera.x);
+    float t = kLogicalHeight / 2.0f - (b.top - camera.y), u = kLogicalHeight / 2.0f - (b.bottom - camera.y);
+    if (!any) x0 = l, y0 = t, x1 = r, y1 = u;
+    else x0 = std::max(x0, l), y0 = std::max(y0, t), x1 = std::min(x1, r), y1 = std::min(y1, u);
+    any = true;
+  }
+  if (!any) return false;
+  int left = Whole(x0 * scale_), top = Whole(y0 * scale_);
+  clip = {left, top, std::max(0, Whole(x1 * scale_) - left), std::max(0, Whole(y1 * scale_) - top)};
+  return true;
 }
 
 void SceneRenderer::DrawFill(const SDL_FRect& dst, double angle, SDL_RendererFlip flip, pf::Color color,
@@ -295,6 +318,8 @@ void SceneRenderer::DrawObject(pf::Engine& engine, pf::Object& o, pf::Vec2 camer
   auto* field = o.Get<pf::InputField>();
   if (!image && !slider && !text && !animator && !field) return;
   object_ = o.id();
+  clipped_ = ClipOf(o, camera, clip_);
+  if (clipped_ && (clip_.w <= 0 || clip_.h <= 0)) return;  // wholly outside its view
 
   const float k = scale_;
   pf::Vec3 p = o.WorldPosition();

@@ -4,6 +4,8 @@
 // window's scale; images by sprite (tinted by colour and alpha, cut by fill), sliders as a bar,
 // texts through the text cache at the window's own pixel size, the player's figure by its
 // pose. A "MainCamera" object's position offsets what lies in its view (pf::CameraView).
+// What lies below a clipping object (a scroll view) is drawn only inside its rectangle
+// (rotation ignored).
 //
 // Where the canvas draws plain copies only (the software canvas), every picture that is not
 // drawn at its own size, upright, untinted and unfaded is kept ready as it is drawn (made again
@@ -67,6 +69,9 @@ class SceneRenderer {
   const Sprite& GetSprite(const std::string& name);
   void Visit(pf::Engine& engine, pf::Object& o, pf::Vec2 camera, bool inView);
   void DrawObject(pf::Engine& engine, pf::Object& o, pf::Vec2 camera);
+  // The window rectangle an object may draw in: the meet of its clipping ancestors' rectangles
+  // (false when it has none).
+  bool ClipOf(const pf::Object& o, pf::Vec2 camera, SDL_Rect& clip) const;
   void Emit(DrawItem item);
   void DropUnused();
 
@@ -107,6 +112,8 @@ class SceneRenderer {
   std::uint64_t frame_ = 0;
   float scale_ = 1;
   std::uint64_t object_ = 0;  // the object being laid out
+  bool clipped_ = false;      // and the rectangle it is drawn in
+  SDL_Rect clip_{};
   DrawList list_;
 };
 

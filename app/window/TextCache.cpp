@@ -254,6 +254,8 @@ Picture TextCache::Render(const pf::Text& text, const Layout& layout) {
   if (!font || (outline > 0 && !outlined)) return out;
   ++renders_;
   auto lines = Wrap(font, words, text.bestFit() ? 0 : layout.boxWidth);
+  // A line break at the very end ends the last line; it adds no empty line below it.
+  while (lines.size() > 1 && lines.back().empty()) lines.pop_back();
   int skip = TTF_FontLineSkip(font);
   int inner = 0;
   for (const auto& l : lines) inner = std::max(inner, Width(font, l));

@@ -224,6 +224,8 @@ struct GameWindow::Impl {
     if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && !k.repeat) engine.PostBack();
   }
 
+  // Touches reach here as SDL's mouse events (its default): a finger presses, drags and lifts
+  // as the left button does.
   bool Pump() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -241,8 +243,7 @@ struct GameWindow::Impl {
           break;
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.button == SDL_BUTTON_LEFT) {
-            pf::Vec2 w;
-            if (ToWorld(e.button.x, e.button.y, w)) PointerDown(w);
+            if (ToWorld(e.button.x, e.button.y, pointer)) PointerDown(pointer);
           }
           break;
         case SDL_MOUSEBUTTONUP:
@@ -253,6 +254,17 @@ struct GameWindow::Impl {
             pointerDown = false;
           }
           break;
+        case SDL_MOUSEMOTION:
+          // Outside the letterbox too: a drag goes on past the screen's edge.
+          ToWorld(e.motion.x, e.motion.y, pointer);
+          if (pointerDown) engine.PostPointerMove(pointer);
+          break;
+        case SDL_MOUSEWHEEL: {
+          float notches = e.wheel.preciseY;
+          if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+          if (notches != 0) engine.PostWheel(pointer, notches);
+          break;
+        }
         case SDL_KEYDOWN:
           Key(e.key);
           break;
@@ -310,6 +322,7 @@ struct GameWindow::Impl {
   std::uint64_t editing = 0;  // the input field being typed into
   std::string editText;
   bool pointerDown = false;
+  pf::Vec2 pointer{};  // the pointer's last world point: where the wheel turns
   bool closed = false;
   bool redraw = true;  // the window must be shown again whatever the scene shows
 };

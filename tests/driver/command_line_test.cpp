@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
-
-#include <unistd.h>
 
 #include "app/driver/CommandLine.h"
 #include "app/driver/Program.h"
+#include "app/driver/Termination.h"
+#include "tests/platform/TempDir.h"
 
 namespace tb {
 namespace {
@@ -114,6 +119,52 @@ TEST(Headless, TheRealStoreKeepsWhatTheLastLinesWrote) {
   EXPECT_EQ(Headless({"--headless", "--data-dir", dir.string()}, "raw a\n", &out, &err), 0) << err;
   EXPECT_EQ(out, "raw a = int 5\n");
   std::filesystem::remove_all(dir);
+}
+
+// A child runs the headless program on a pipe with the real store, writes gold and reports it;
+// then it gets SIGTERM, while frames run or while it waits for its next line. It stops, saves
+// what the last second wrote and exits with 143.
+TEST(Headless, SigtermStopsTheScriptAndSavesTheStore) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"while frames run", "frames 1000000000\n"},
+      {"while it waits for a line", ""},
+  };
+  for (auto [what, after] : cases) {
+    SCOPED_TRACE(what);
+    testutil::TempDir dir;
+    int in[2], out[2];
+    ASSERT_EQ(pipe(in), 0);
+    ASSERT_EQ(pipe(out), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      dup2(in[0], 0);
+      dup2(out[1], 1);
+      for (int fd : {in[0], in[1], out[0], out[1]}) close(fd);
+      std::cout << std::unitbuf;
+      CatchTermination();
+      auto cl = CommandLine::Parse({"--headless", "--data-dir", dir.path().string()});
+      std::ostringstream err;
+      _exit(RunHeadless(cl.options, std::cin, std::cout, err));
+    }
+    close(in[0]);
+    close(out[1]);
+    std::string script = std::string("set gold 123\nframes 1\nget gold\n") + after;
+    ASSERT_EQ(write(in[1], script.data(), script.size()), static_cast<ssize_t>(script.size()));
+    std::string printed;
+    char c;
+    while (printed.find('\n') == std::string::npos && read(out[0], &c, 1) == 1) printed += c;
+    EXPECT_EQ(printed, "get gold = 123\n");
+    kill(pid, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    close(in[1]);
+    close(out[0]);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), kTerminatedStatus);
+    auto store = pf::OpenSqliteStore((dir.path() / "store.db").string());
+    EXPECT_EQ(store->GetText(store->Intern("gold")), "123");
+  }
 }
 
 TEST(Headless, TheDeviceLanguageComesFromTheCommandLine) {

@@ -9,6 +9,7 @@
 #include "platform/AudioSource.h"
 #include "platform/Services.h"
 #include "platform/Ui.h"
+#include "tests/platform/TempDir.h"
 
 namespace tb {
 namespace {
@@ -42,6 +43,65 @@ class Wanderer : public pf::Component {
     auto& r = engine().random();
     object().SetLocalPosition({r.Range(-100.0f, 100.0f), r.Range(-100.0f, 100.0f), 0});
     object().Get<pf::Text>()->SetText("roll " + std::to_string(r.Range(0, 1000)));
+  }
+};
+
+// Calls the phone services from its operations and appends each answer, when it arrives, as a
+// line of its own text.
+class Phone : public pf::Component {
+ public:
+  void Awake() override {
+    Expose("Phone.SignIn", [this] {
+      services().games().SignIn(
+          pf::WhileAlive(*this, [this](bool in) { Note("signIn " + std::to_string(in)); }));
+    });
+    Expose("Phone.Read", [this] { Open([this](pf::SavedGameHandle game) { Read(game); }); });
+    Expose("Phone.Commit", [this] { Open([this](pf::SavedGameHandle game) { Commit(game); }); });
+    Expose("Phone.Check", [this] {
+      services().analytics().CheckDependencies(
+          pf::WhileAlive(*this, [this](pf::DependencyStatus status) {
+            Note(std::string("dependency ") + pf::DependencyStatusName(status));
+          }));
+    });
+    Expose("Phone.Review",
+           [this] { Note("mayShow " + std::to_string(services().review().MayShow())); });
+    auto opened = [this](const char* where) {
+      return pf::WhileAlive(*this, [this, where](const pf::OpenedNotification& n) {
+        Note(std::string(where) + " " + (n.actionId.empty() ? "-" : n.actionId) +
+             (n.inForeground ? " foreground" : " background"));
+      });
+    };
+    services().notifications().Subscribe(opened("local"), opened("remote"));
+  }
+
+ private:
+  pf::Services& services() { return engine().services(); }
+  // Opens the saved game "game_save_data"; `then` follows a successful open.
+  void Open(std::function<void(pf::SavedGameHandle)> then) {
+    services().savedGames().Open(
+        "game_save_data",
+        pf::WhileAlive(*this, [this, then](pf::ServiceStatus status, pf::SavedGameHandle game) {
+          Note(std::string("open ") + pf::ServiceStatusName(status));
+          if (status == pf::ServiceStatus::Success) then(game);
+        }));
+  }
+  void Read(const pf::SavedGameHandle& game) {
+    services().savedGames().Read(
+        game, pf::WhileAlive(*this, [this](pf::ServiceStatus status, pf::Bytes bytes) {
+          Note(std::string("read ") + pf::ServiceStatusName(status) + " (" +
+               std::string(bytes.begin(), bytes.end()) + ")");
+        }));
+  }
+  // Commits a backslash and a line break among its bytes.
+  void Commit(const pf::SavedGameHandle& game) {
+    services().savedGames().Commit(game, {'a', '\\', 'b', '\n', 'c'},
+                                   pf::WhileAlive(*this, [this](pf::ServiceStatus status) {
+                                     Note(std::string("commit ") + pf::ServiceStatusName(status));
+                                   }));
+  }
+  void Note(const std::string& line) {
+    pf::Text* text = object().Get<pf::Text>();
+    text->SetText(text->text().empty() ? line : text->text() + "\n" + line);
   }
 };
 
@@ -95,6 +155,12 @@ void BuildTestScene(pf::Scene& s) {
 
   pf::Object* field = s.Create("Field");
   field->Add<pf::InputField>();
+
+  s.Create("Poem")->Add<pf::Text>()->SetText("two\nlines \\ here");
+  s.Create("List")->Add<pf::ScrollView>()->SetVerticalPosition(0.25f);
+  pf::Object* phone = s.Create("Phone");
+  phone->Add<pf::Text>();
+  phone->Add<Phone>();
 
   pf::Object* roller = s.Create("Roller");
   roller->Add<pf::Text>();
@@ -186,6 +252,8 @@ class DriverTest : public ::testing::Test {
   Probe& ProbeOf(const char* name) { return *engine.scene()->Find(name)->Get<Probe>(); }
 };
 
+#define EXPECT_USAGE "expect QUERY = VALUE, expect QUERY != VALUE, or expect QUERY in LO..HI"
+
 TEST_F(DriverTest, EveryErrorNamesItsLineAndStopsTheScript) {
   struct Case {
     const char* line;
@@ -201,8 +269,11 @@ TEST_F(DriverTest, EveryErrorNamesItsLineAndStopsTheScript) {
       {"store k float 1.5x", "malformed number \"1.5x\" (a float is needed)"},
       {"store k bool 1", "unknown entry kind \"bool\"; usage: store KEY int|float|text VALUE"},
       {"expect count Coin in 1..x", "malformed number \"x\""},
-      {"expect count Coin in 1-2", "malformed range; usage: expect QUERY = VALUE, or expect QUERY in LO..HI"},
-      {"expect count Coin", "missing \" = \" or \" in \"; usage: expect QUERY = VALUE, or expect QUERY in LO..HI"},
+      {"expect count Coin in 1-2", "malformed range; usage: " EXPECT_USAGE},
+      {"expect count Coin in 1..2\\n", "malformed number \"2\\n\""},
+      {"expect count Coin", "missing \" = \", \" != \" or \" in \"; usage: " EXPECT_USAGE},
+      {"expect count Coin ! 2", "missing \" = \", \" != \" or \" in \"; usage: " EXPECT_USAGE},
+      {"expect  != 2", "missing query; usage: " EXPECT_USAGE},
       {"expect jump = 1", "unknown query \"jump\""},
       {"get nope", "unknown key \"nope\""},
       {"set nope 1", "unknown key \"nope\""},
@@ -223,6 +294,38 @@ TEST_F(DriverTest, EveryErrorNamesItsLineAndStopsTheScript) {
       {"back now", "wrong number of words; usage: back"},
       {"flag Hand", "wrong number of words; usage: flag NAME FLAG"},
       {"expect sounds now =", "wrong number of words; usage: sounds"},
+      {"scroll Label", "object \"Label\" has no scroll view"},
+      {"expect scroll != 0 1", "wrong number of words; usage: scroll NAME"},
+      {"saved", "wrong number of words; usage: saved NAME"},
+      {"service", "wrong number of words; usage: service signedin|signin|latency|fail|saved|unsaved|"
+                  "review|dependency|open ..."},
+      {"service jump", "unknown service command \"jump\" (signedin, signin, latency, fail, saved, "
+                       "unsaved, review, dependency or open)"},
+      {"service signedin yes", "bad value \"yes\"; usage: service signedin 0|1"},
+      {"service signedin", "wrong number of words; usage: service signedin 0|1"},
+      {"service review 2", "bad value \"2\"; usage: service review 0|1"},
+      {"service signin maybe", "bad value \"maybe\"; usage: service signin succeeds|fails"},
+      {"service latency 0", "malformed number \"0\" (a whole number from 1 to 2147483647 is needed)"},
+      {"service latency 2147483648", "malformed number \"2147483648\" (a whole number from 1 to 2147483647 is needed)"},
+      {"service latency soon", "malformed number \"soon\" (a whole number from 1 to 2147483647 is needed)"},
+      {"service fail SavedGames.delete", "unknown operation \"SavedGames.delete\" (no call of it can fail)"},
+      {"service fail Review.show", "unknown operation \"Review.show\" (no call of it can fail)"},
+      {"service fail SavedGames.read Success",
+       "unknown status \"Success\" (InternalError, AuthenticationError, TimeoutError or BadInputError)"},
+      {"service fail SavedGames.read timeout",
+       "unknown status \"timeout\" (InternalError, AuthenticationError, TimeoutError or BadInputError)"},
+      {"service fail SavedGames.read TimeoutError now", "wrong number of words; usage: service fail OPERATION [STATUS]"},
+      {"service saved", "wrong number of words; usage: service saved NAME TEXT"},
+      {"service unsaved a b", "wrong number of words; usage: service unsaved NAME"},
+      {"service dependency Gone",
+       "unknown status \"Gone\" (Available, UnavailableDisabled, UnavailableMissing, "
+       "UnavailableUpdateRequired or UnavailableOther)"},
+      {"service open local act",
+       "wrong number of words; usage: service open local|remote ACTION foreground|background"},
+      {"service open nearby - foreground",
+       "bad value \"nearby\"; usage: service open local|remote ACTION foreground|background"},
+      {"service open local - front",
+       "bad value \"front\"; usage: service open local|remote ACTION foreground|background"},
   };
   for (const auto& c : cases) {
     pf::Store freshStore;
@@ -332,6 +435,157 @@ TEST_F(DriverTest, ServicesEmptyWhenRead) {
   auto r = Run("services\nexpect services =\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "services = Review.show, GameServices.showAchievements\n");
+}
+
+TEST_F(DriverTest, LineBreaksAndBackslashesAreWrittenEscaped) {
+  auto r = Run(
+      "load Test\n"
+      "text Poem\n"
+      "expect text Poem = two\\nlines \\\\ here\n"
+      "expect text Poem != two\\\\nlines \\\\ here\n"  // a backslash and an n, not a line break
+      "expect text Poem = two lines \\ here\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "text Poem = two\\nlines \\\\ here\n");
+  EXPECT_EQ(r.err, "line 5: expected two lines \\ here, got two\\nlines \\\\ here\n");
+}
+
+TEST_F(DriverTest, NotEqualFailsWhereTheMatchingRulesFindAMatch) {
+  auto r = Run(
+      "load Test\n"
+      "expect count Coin != 3\n"
+      "expect count Coin != 2.5\n"
+      "expect slider Gauge != 2.6\n"
+      "expect color Label != 1 0.5 0.25 0.7\n"
+      "expect text Other/Label != second = x\n"  // the first separator counts
+      "expect text Other/Label = second != x\n"
+      "expect sprite Button !=\n"
+      "expect sprite Empty != btnOk\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "line 7: expected second != x, got second\n");
+
+  const std::pair<const char*, const char*> failing[] = {
+      {"expect slider Gauge != 2.5000001", "line 1: expected != 2.5000001, got 2.5\n"},
+      {"expect count Coin != 2.0", "line 1: expected != 2.0, got 2\n"},
+      {"expect sprite Empty != ", "line 1: expected != , got \n"},
+      {"expect text Poem != two\\nlines \\\\ here", "line 1: expected != two\\nlines \\\\ here, got two\\nlines \\\\ here\n"},
+  };
+  for (auto [line, err] : failing) {
+    r = Run(line);
+    EXPECT_EQ(r.status, 1) << line;
+    EXPECT_EQ(r.err, err) << line;
+  }
+}
+
+TEST_F(DriverTest, ScrollReadsTheViewsNormalisedPosition) {
+  auto r = Run("load Test\nscroll List\nexpect scroll List = 0 0.25\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "scroll List = 0 0.25\n");
+  engine.scene()->Find("List")->Get<pf::ScrollView>()->SetVerticalPosition(1);
+  EXPECT_EQ(Run("scroll List").out, "scroll List = 0 1\n");  // the top
+}
+
+TEST_F(DriverTest, ServiceCommandsScriptSignInAndSavedGames) {
+  auto r = Run(
+      "load Test\n"
+      "call Phone.Read\n"
+      "frames 1\n"
+      "service signedin 1\n"
+      "service saved game_save_data hello  world \n"
+      "saved game_save_data\n"
+      "call Phone.Read\n"
+      "frames 2\n"
+      "expect text Phone = open AuthenticationError\\nopen Success\\nread Success (hello  world )\n"
+      "service unsaved game_save_data\n"
+      "saved game_save_data\n"
+      "service saved game_save_data\n"
+      "saved game_save_data\n"
+      "call Phone.Commit\n"
+      "frames 2\n"
+      "saved game_save_data\n"
+      "expect saved game_save_data = a\\\\b\\nc\n"
+      "saved other\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "saved game_save_data = hello  world \n"
+            "saved game_save_data = absent\n"
+            "saved game_save_data = \n"
+            "saved game_save_data = a\\\\b\\nc\n"
+            "saved other = absent\n");
+
+  // The sign-in's answer, and how long every answer takes.
+  r = Run(
+      "service signedin 0\n"
+      "service signin fails\n"
+      "call Phone.SignIn\n"
+      "frames 1\n"
+      "service signin succeeds\n"
+      "service latency 3\n"
+      "call Phone.SignIn\n"
+      "frames 2\n"
+      "text Phone\n"
+      "frames 1\n"
+      "text Phone\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::string before = "open AuthenticationError\\nopen Success\\nread Success (hello  world )\\n"
+                             "open Success\\ncommit Success\\n";
+  EXPECT_EQ(r.out, "text Phone = " + before + "signIn 0\n" +
+                   "text Phone = " + before + "signIn 0\\nsignIn 1\n");
+  EXPECT_TRUE(engine.services().games().IsSignedIn());
+}
+
+TEST_F(DriverTest, ServiceFailPlansOneFailureOfTheNamedOperation) {
+  auto r = Run(
+      "load Test\n"
+      "service signedin 1\n"
+      "service fail SavedGames.read TimeoutError\n"
+      "service fail GameServices.signIn\n"
+      "service fail Analytics.checkDependencies BadInputError\n"
+      "call Phone.Read\n"
+      "frames 2\n"
+      "call Phone.Read\n"
+      "call Phone.SignIn\n"
+      "call Phone.Check\n"
+      "frames 2\n"
+      "expect text Phone = open Success\\nread TimeoutError ()\\nopen Success\\nsignIn 0\\n"
+      "dependency UnavailableOther\\nread Success ()\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(engine.services().games().IsSignedIn());  // a failed sign-in signs no one out
+}
+
+TEST_F(DriverTest, ServiceCommandsScriptReviewDependencyAndOpenedNotifications) {
+  auto r = Run(
+      "load Test\n"
+      "call Phone.Review\n"
+      "service review 0\n"
+      "call Phone.Review\n"
+      "service dependency UnavailableMissing\n"
+      "call Phone.Check\n"
+      "service latency 2\n"
+      "service open local act foreground\n"
+      "service open remote - background\n"
+      "frames 1\n"
+      "text Phone\n"
+      "frames 1\n"
+      "text Phone\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "text Phone = mayShow 1\\nmayShow 0\\ndependency UnavailableMissing\n"
+            "text Phone = mayShow 1\\nmayShow 0\\ndependency UnavailableMissing\\n"
+            "local act foreground\\nremote - background\n");
+}
+
+TEST_F(DriverTest, ServiceCommandsNeedTheRecordingFakes) {
+  // The desktop's services answer from the platform, not from a script.
+  testutil::TempDir dir;
+  engine.SetServices(pf::MakeDesktopServices(engine, dir.path().string()));
+  FakeWindow window;
+  for (const char* line : {"service signedin 1", "saved game_save_data"}) {
+    auto r = Run(std::string(line) + "\nstore after int 1\n", &window);
+    EXPECT_EQ(r.status, 2) << line;
+    EXPECT_EQ(r.err, "error: line 1: the service commands script the phone-service fakes, and this "
+                     "run's services are not the fakes\n") << line;
+  }
+  EXPECT_FALSE(store.Has("after"));
 }
 
 TEST_F(DriverTest, InputArrivesInTheNextFrameRun) {

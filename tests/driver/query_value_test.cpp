@@ -97,5 +97,25 @@ TEST(QueryValue, NumbersPrintAndReadTheSameEverywhere) {
     EXPECT_FALSE(ReadNumber(s)) << s;
 }
 
+TEST(QueryValue, LineBreaksAndBackslashesAreEscapedOnOneLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      // written, its text
+      {"two\\nlines", "two\nlines"},
+      {"C:\\\\saves", "C:\\saves"},
+      {"\\\\n", "\\n"},  // a backslash, then an n
+      {"\\\\\\n", "\\\n"},
+      {"\\n\\n", "\n\n"},
+      {"plain 1,000", "plain 1,000"},
+      {"", ""},
+  };
+  for (auto [written, text] : cases) {
+    EXPECT_EQ(UnescapeValue(written), text) << written;
+    EXPECT_EQ(EscapeValue(text), written) << written;
+  }
+  // Only a line break and a backslash are escaped: a backslash before anything else, or at
+  // the end, stands for itself.
+  EXPECT_EQ(UnescapeValue("a\\tb\\"), "a\\tb\\");
+}
+
 }  // namespace
 }  // namespace tb

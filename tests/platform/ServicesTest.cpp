@@ -210,6 +210,45 @@ TEST_F(FakeServicesTest, FailNextWithoutANameHitsTheNextCallThatCanFail) {
   EXPECT_NO_THROW(services().analytics().LogEvent("LocalPushOpenned"));
 }
 
+TEST_F(FakeServicesTest, EveryOperationThatCanFailTakesAFailurePlannedByItsName) {
+  script().signedIn = true;
+  pf::SavedGameHandle handle = OpenNow("game_save_data");
+  pf::Services& s = services();
+  const std::pair<const char*, std::function<void()>> calls[] = {
+      {"GameServices.signIn", [&] { s.games().SignIn(nullptr); }},
+      {"GameServices.reportScore", [&] { s.games().ReportScore(1, "board", nullptr); }},
+      {"SavedGames.open", [&] { s.savedGames().Open("x", [](auto, auto) {}); }},
+      {"SavedGames.read", [&] { s.savedGames().Read(handle, [](auto, auto) {}); }},
+      {"SavedGames.commit", [&] { s.savedGames().Commit(handle, {}, [](auto) {}); }},
+      {"Analytics.checkDependencies", [&] { s.analytics().CheckDependencies([](auto) {}); }},
+      {"Analytics.logLogin", [&] { EXPECT_THROW(s.analytics().LogLogin(), pf::ServiceError); }},
+      {"Analytics.logEvent", [&] { EXPECT_THROW(s.analytics().LogEvent("e"), pf::ServiceError); }},
+  };
+  for (const auto& [operation, call] : calls) {
+    EXPECT_TRUE(pf::ServiceScript::CanFail(operation)) << operation;
+    script().FailNext(operation, pf::ServiceStatus::TimeoutError);
+    call();
+    EXPECT_FALSE(script().TakeFailure(operation)) << operation << " did not take its failure";
+  }
+  engine.Frame();
+  for (const char* other : {"Review.show", "Notifications.schedule", "SavedGames.delete", ""})
+    EXPECT_FALSE(pf::ServiceScript::CanFail(other)) << other;
+}
+
+TEST(ServiceStatusNames, ReadBackAsTheirStatus) {
+  for (auto status : {pf::ServiceStatus::Success, pf::ServiceStatus::InternalError,
+                      pf::ServiceStatus::AuthenticationError, pf::ServiceStatus::TimeoutError,
+                      pf::ServiceStatus::BadInputError})
+    EXPECT_EQ(pf::ServiceStatusNamed(pf::ServiceStatusName(status)), status);
+  for (auto status : {pf::DependencyStatus::Available, pf::DependencyStatus::UnavailableDisabled,
+                      pf::DependencyStatus::UnavailableMissing,
+                      pf::DependencyStatus::UnavailableUpdateRequired,
+                      pf::DependencyStatus::UnavailableOther})
+    EXPECT_EQ(pf::DependencyStatusNamed(pf::DependencyStatusName(status)), status);
+  EXPECT_FALSE(pf::ServiceStatusNamed("timeouterror"));
+  EXPECT_FALSE(pf::DependencyStatusNamed(""));
+}
+
 TEST_F(FakeServicesTest, TheCallLogRecordsEveryCallAndEmptiesWhenTaken) {
   script().signedIn = true;
   services().games().Activate(true, false);

@@ -251,12 +251,17 @@ TEST_F(SqliteStoreTest, AFileThatIsNotAStoreIsRefusedAndKeptByteForByte) {
   }
 }
 
-// A child writes and flushes frames until it is killed; every frame sets all keys to the
-// frame number and then reports the number down a pipe.
-TEST_F(SqliteStoreTest, KillDuringWritesLosesAtMostTheFrameInFlight) {
+// A child plays frames of game time until it is killed at a random frame: every frame sets
+// all keys to the frame number, ends (the store commits once a second of game time) and then
+// reports the number down a pipe. The store holds one whole frame, at most a second behind.
+TEST_F(SqliteStoreTest, KillAtARandomMomentKeepsWholeFramesAtMostOneSecondBehind) {
   constexpr int kKeys = 30;
+  std::random_device seed;
+  std::mt19937 rng(seed());
   for (int round = 0; round < 6; ++round) {
-    SCOPED_TRACE("round " + std::to_string(round));
+    // The later rounds reach further, across the log's checkpoints.
+    const int killAt = std::uniform_int_distribution<int>(1, 1500 + round * 4000)(rng);
+    SCOPED_TRACE("round " + std::to_string(round) + ", killed after frame " + std::to_string(killAt));
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     pid_t pid = fork();
@@ -268,12 +273,13 @@ TEST_F(SqliteStoreTest, KillDuringWritesLosesAtMostTheFrameInFlight) {
         std::vector<pf::KeyId> keys;
         for (int k = 0; k < kKeys; ++k) keys.push_back(store->Intern("k" + std::to_string(k)));
         for (std::int32_t frame = store->GetInt(keys[0], 0) + 1;; ++frame) {
+          store->BeginFrame();
           for (int k = 0; k < kKeys; ++k) {
             if (k % 3 == 0) store->SetInt(keys[k], frame);
             if (k % 3 == 1) store->SetFloat(keys[k], static_cast<float>(frame));
             if (k % 3 == 2) store->SetText(keys[k], std::to_string(frame) + std::string(200, '.'));
           }
-          store->Flush();
+          store->EndFrame(pf::kTicksPerFrame);
           if (write(fds[1], &frame, sizeof frame) != sizeof frame) _exit(4);
         }
       } catch (...) {
@@ -283,7 +289,6 @@ TEST_F(SqliteStoreTest, KillDuringWritesLosesAtMostTheFrameInFlight) {
     close(fds[1]);
     std::int32_t last = 0, frame = 0;
     int acks = 0;
-    const int killAt = 40 + round * 170;  // the later rounds cross WAL checkpoints
     while (read(fds[0], &frame, sizeof frame) == sizeof frame) {
       last = frame;
       if (++acks == killAt) kill(pid, SIGKILL);
@@ -296,7 +301,9 @@ TEST_F(SqliteStoreTest, KillDuringWritesLosesAtMostTheFrameInFlight) {
     ASSERT_EQ(IntegrityCheck(path_), "ok");
     auto store = pf::OpenSqliteStore(path_);
     std::int32_t stored = store->GetInt(store->Intern("k0"), -1);
-    EXPECT_TRUE(stored == last || stored == last + 1) << stored << " after ack " << last;
+    // `last` is the last frame the child finished; the one after it may have committed too.
+    EXPECT_LE(stored, last + 1);
+    EXPECT_LT(last - stored, pf::kFramesPerSecond) << stored << " after frame " << last;
     for (int k = 0; k < kKeys; ++k) {
       pf::KeyId id = store->Intern("k" + std::to_string(k));
       if (k % 3 == 0) {

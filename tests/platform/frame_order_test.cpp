@@ -76,7 +76,10 @@ TEST(FrameOrder, EveryStepRunsInItsPlace) {
   }(&log));
   doomed->Destroy();
   for (auto* r : {a, faller}) r->logUpdates = false;
-  a->hooks["Update"] = [&](Recorder&) { store.SetInt(key, 1); };
+  a->hooks["Update"] = [&](Recorder&) {
+    store.SetInt(key, 1);
+    store.Flush();  // asks for the commit, which comes at the end of the frame
+  };
   log.clear();
   engine.Frame();
 

@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 
+#include "modes/StageTable.h"
 #include "platform/Ui.h"
 #include "tests/play/PlayWorld.h"
 

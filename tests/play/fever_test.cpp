@@ -99,6 +99,7 @@ TEST(Fever, DoublesTheDamageAndCostsTheHandNothing) {
   PlayWorld w;
   Ready(w);
   w.d().power.Set(3);
+  w.d().myGloves.Set(1);  // G gloves
   w.d().glovesBuff.Set(2);
   w.d().Damage(1).Set(7);
   w.Frame();
@@ -125,6 +126,7 @@ TEST(Fever, PowerIsRefreshedEveryFrameOnOrOff) {
   PlayWorld w;
   Ready(w);
   w.d().power.Set(1e20);
+  w.d().myGloves.Set(2);  // F gloves
   w.d().glovesBuff.Set(3);
   w.Frame();
   EXPECT_EQ(w.cs().feverPower, 6e20);
@@ -196,10 +198,9 @@ TEST(FeverMusic, GoldBarTrackPausedAndResumedByFever) {
   PlayWorld w;
   Ready(w);
   w.d().isBGM.Set(1);
-  w.d().goldBarMode.Set(1);
+  w.StartGoldBarMode();
   auto* audio = tb::AudioManager::audioManager;
-  audio->AudioIdleStop();
-  audio->AudioGoldBarModePlay();
+  ASSERT_TRUE(audio->audioGoldBarMode->isPlaying());
   w.cs().FeverSlider->SetValue(100);
   w.Frame();
   EXPECT_TRUE(audio->audioFever->isPlaying());

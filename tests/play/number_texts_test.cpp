@@ -38,6 +38,8 @@ TEST_F(NumberTexts, GoldTextByLanguage) {
 TEST_F(NumberTexts, PowerTextIsPowerTimesBuffTimesGlovesInAnyLanguage) {
   w.d().power.Set(123);
   w.d().BuffPower.Set(2);
+  w.d().buffPowerTime.Set(100);  // a running buff has its seconds
+  w.d().myGloves.Set(3);  // E gloves
   w.d().glovesBuff.Set(5);
   w.d().criticalPower.Set(3.5f);
   w.d().skillPower.Set(4);
@@ -49,6 +51,7 @@ TEST_F(NumberTexts, PowerTextIsPowerTimesBuffTimesGlovesInAnyLanguage) {
   }
   w.d().power.Set(1e20);
   w.d().BuffPower.Set(1);
+  w.d().myGloves.Set(0);
   w.d().glovesBuff.Set(1);
   w.Frame();
   EXPECT_EQ(Power(), "100,000,000,000,000,000,000");  // no unit groups

@@ -2,55 +2,13 @@
 
 #include <string>
 
-#include "modes/ChallangeMananger.h"
-#include "modes/ModesSceneBuilder.h"
-#include "platform/Engine.h"
-#include "platform/Ui.h"
-#include "state/DataCtrl.h"
-#include "state/StateSceneBuilder.h"
-#include "state/Things.h"
+#include "state/StateKeys.h"
+#include "tests/things/CatalogueWorld.h"
 #include "things/ThingMaxHpRewardDamageSetting.h"
-#include "things/ThingUpgrade.h"
-#include "things/ThingsSceneBuilder.h"
 
 namespace {
 
-using tb::DataCtrl;
-
-// The game state, the catalogue and the message box, with an HP bar of their own.
-struct CatalogueWorld {
-  pf::Store store;
-  pf::Engine engine{store};
-
-  CatalogueWorld() {
-    engine.AddSceneBuilder("Main", tb::BuildStateScene);
-    engine.AddSceneBuilder("Main", [](pf::Scene& s) {
-      auto* bar = s.Create("HpSlider")->Add<pf::Slider>();
-      bar->SetMax(1000);
-    });
-    engine.AddSceneBuilder("Main", tb::BuildThingsScene);
-    engine.AddSceneBuilder("Main", tb::BuildModesScene);
-  }
-  void Load() {
-    engine.LoadScene("Main");
-    engine.AfterCallback();
-    engine.Frame();
-  }
-  DataCtrl& data() { return *DataCtrl::dataCtrl; }
-  pf::Slider& hpBar() { return *engine.scene()->Find("HpSlider")->Get<pf::Slider>(); }
-  bool Select(int n) {
-    return engine.CallOperation("ThingUpgrade." + tb::ThingUpgrade::SelectOperation(n));
-  }
-  std::string Message() {
-    auto* box = tb::ChallangeMananger::challangeManager->Message;
-    return box->ActiveInHierarchy() ? box->GetInChildren<pf::Text>()->text() : "";
-  }
-  int SelectedCount() {
-    int flagged = 0;
-    for (int n = 1; n <= tb::kThingCount; ++n) flagged += data().Is(n).Get();
-    return flagged;
-  }
-};
+using tbtest::CatalogueWorld;
 
 TEST(ThingSelection, EveryThingSelectsItselfAlone) {
   CatalogueWorld w;

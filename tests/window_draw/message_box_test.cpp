@@ -1,5 +1,4 @@
 // The stopping-error box's message, broken into lines that fit the screen.
-#ifdef TAPBREAK_WINDOW
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -53,4 +52,3 @@ TEST(MessageBoxText, BreaksAtSpacesThenInsideLongWordsAndKeepsItsOwnBreaks) {
 
 }  // namespace
 }  // namespace tb
-#endif

@@ -3,7 +3,6 @@
 // scales; a floating text's copy is drawn only once the game wrote its amount; the camera's
 // shake moves the world and not the interface; texts are rendered at the window's pixel size;
 // the title's texts are outlined on every title background.
-#ifdef TAPBREAK_WINDOW
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -24,7 +23,7 @@
 #include "play/UnitGroupText.h"
 #include "state/StateKeys.h"
 #include "state/Things.h"
-#include "tests/window/WindowWorld.h"
+#include "tests/window_draw/WindowWorld.h"
 
 namespace tbtest {
 namespace {
@@ -291,4 +290,3 @@ TEST(TitleTexts, OutlinedOnEveryBackground) {
 
 }  // namespace
 }  // namespace tbtest
-#endif

@@ -1,5 +1,4 @@
 // Where the logical screen lands in windows of every shape, and how pointer positions map back.
-#ifdef TAPBREAK_WINDOW
 #include "app/window/Letterbox.h"
 
 #include <gtest/gtest.h>
@@ -58,4 +57,3 @@ TEST(Letterbox, FitsTheScreenAndMapsPointsBackAtEverySize) {
 
 }  // namespace
 }  // namespace tb
-#endif

@@ -1,6 +1,5 @@
 // What the canvas draws again between two frames: the bounds of every picture that appeared,
 // went, moved, changed or changed places in the order, and nothing else.
-#ifdef TAPBREAK_WINDOW
 #include "app/window/Canvas.h"
 
 #include <gtest/gtest.h>
@@ -93,4 +92,3 @@ TEST(CanvasChanges, TurnedBoundsHoldTheTurnedPicture) {
 
 }  // namespace
 }  // namespace tb
-#endif

@@ -1,7 +1,6 @@
 // The window at every size: the picture fills the letterbox, a click lands where the player
 // sees it, a scaled-down window shows the picture of the full-size one, a frame drawn in parts
 // equals one drawn whole, and an unchanged frame draws nothing.
-#ifdef TAPBREAK_WINDOW
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,7 +15,7 @@
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "platform/Ui.h"
-#include "tests/window/WindowWorld.h"
+#include "tests/window_draw/WindowWorld.h"
 
 namespace tbtest {
 namespace {
@@ -276,4 +275,3 @@ TEST(WindowPicture, TheTextureCanvasDrawsWhatTheSoftwareCanvasDraws) {
 
 }  // namespace
 }  // namespace tbtest
-#endif
