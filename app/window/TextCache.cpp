@@ -13,10 +13,14 @@ namespace tb {
 
 namespace {
 
-// A text not drawn for half a second is dropped (the pulsing title prompt shows each of its
-// sizes about three times a second). Few kept texts also keep SDL's surface bookkeeping short.
+// A text not drawn for half a second is dropped (each size of the pulsing title prompt comes
+// back within about 20 frames); while many are kept (amounts that change every frame), those not
+// drawn in the last frames go at once. Few kept pictures also keep SDL's bookkeeping of the
+// surfaces blitted to the window short (a freed picture is looked up there).
 constexpr std::uint64_t kKeepFrames = 30;
-constexpr std::uint64_t kSweepFrames = 15;
+constexpr std::size_t kManyTexts = 200;
+constexpr std::uint64_t kKeepFramesWhenMany = 2;
+constexpr std::uint64_t kSweepFrames = 6;
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -227,8 +231,9 @@ const Picture& TextCache::Get(const pf::Text& text, const Layout& layout) {
 void TextCache::EndFrame() {
   ++frame_;
   if (frame_ % kSweepFrames != 0) return;
+  const std::uint64_t keep = entries_.size() > kManyTexts ? kKeepFramesWhenMany : kKeepFrames;
   for (auto it = entries_.begin(); it != entries_.end();) {
-    if (frame_ - it->second.lastUsed > kKeepFrames) {
+    if (frame_ - it->second.lastUsed > keep) {
       canvas_.Free(it->second.picture);
       it = entries_.erase(it);
     } else {

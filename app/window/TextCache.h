@@ -38,7 +38,8 @@ class TextCache {
   // The text rendered with its colour's red, green and blue (the caller applies alpha) and
   // aligned as the text says. An empty picture for an empty text.
   const Picture& Get(const pf::Text& text, const Layout& layout);
-  // Drops what was not drawn in the last half second; call once per frame.
+  // Drops what was not drawn in the last half second (the last frames while many texts are
+  // kept); call once per frame.
   void EndFrame();
 
   std::size_t renderCount() const { return renders_; }  // texts rendered so far

@@ -61,11 +61,15 @@ void TextureCanvas::Draw(const DrawItem& item) {
 }
 
 void TextureCanvas::Present(bool) {
-  // The window's back buffer is not kept between frames: the whole canvas is copied each time.
+  // The window's back buffer is not kept between frames: the whole canvas is copied each time,
+  // over the bars where the window is wider or taller than the screen.
   SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
-  SDL_RenderClear(renderer_);
+  const SDL_Rect& v = box_.viewport;
+  if (v.x > 0 || v.y > 0 || v.w < box_.output.x || v.h < box_.output.y) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+    SDL_RenderClear(renderer_);
+  }
   if (texture_) SDL_RenderCopy(renderer_, texture_, nullptr, &box_.viewport);
   SDL_RenderPresent(renderer_);
 }
