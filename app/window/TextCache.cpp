@@ -42,14 +42,6 @@ struct Segment {
 };
 using Line = std::vector<Segment>;
 
-// Length of the UTF-8 sequence that starts with byte c.
-std::size_t Utf8Length(unsigned char c) {
-  if (c < 0x80) return 1;
-  if ((c >> 5) == 6) return 2;
-  if ((c >> 4) == 14) return 3;
-  if ((c >> 3) == 30) return 4;
-  return 1;
-}
 
 int Width(TTF_Font* font, const std::string& s) {
   int w = 0, h = 0;
@@ -116,7 +108,7 @@ std::vector<Line> SplitWord(TTF_Font* font, const Line& word, int maxWidth) {
   for (const auto& seg : word) {
     std::size_t i = 0;
     while (i < seg.text.size()) {
-      std::size_t n = Utf8Length(static_cast<unsigned char>(seg.text[i]));
+      std::size_t n = pf::Utf8Length(static_cast<unsigned char>(seg.text[i]));
       std::string ch = seg.text.substr(i, n);
       Line trial = out.back();
       Append(trial, ch, seg.color);

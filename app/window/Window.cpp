@@ -25,6 +25,7 @@
 #include "app/window/TextureCanvas.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
+#include "platform/TextRuns.h"
 #include "platform/Ui.h"
 
 #ifndef TAPBREAK_ASSET_DIR
@@ -82,19 +83,11 @@ void ShowFatal(const std::string& message, bool interactive) {
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "tapbreak", wrapped.c_str(), nullptr);
 }
 
-std::size_t Utf8Length(unsigned char c) {
-  if (c < 0x80) return 1;
-  if ((c >> 5) == 6) return 2;
-  if ((c >> 4) == 14) return 3;
-  if ((c >> 3) == 30) return 4;
-  return 1;
-}
-
 // The UTF-8 characters of a word, each as its bytes.
 std::vector<std::string> Characters(const std::string& word) {
   std::vector<std::string> out;
   for (std::size_t i = 0; i < word.size();) {
-    std::size_t n = std::min(Utf8Length(static_cast<unsigned char>(word[i])), word.size() - i);
+    std::size_t n = std::min(pf::Utf8Length(static_cast<unsigned char>(word[i])), word.size() - i);
     out.push_back(word.substr(i, n));
     i += n;
   }
