@@ -23,7 +23,8 @@ namespace {
 constexpr int kFullHeight = 1024;
 constexpr int kScreen1080Height = 987;  // the window's height on a 1,080-pixel-tall screen
 
-const char* kFlying[] = {"broken_Lumber01", "broken_Brick02", "coin", "randombox", "broken_BegaStone0201", "gem"};
+const char* kFlying[] = {"broken_Lumber01", "broken_Brick02",       "coin",
+                         "randombox",       "broken_BegaStone0201", "gem"};
 
 void BuildBusyScene(pf::Scene& scene) {
   scene.Create("Background")->Add<pf::Image>()->SetSprite("BgBasicMountain");
@@ -39,11 +40,13 @@ void BuildBusyScene(pf::Scene& scene) {
   for (int i = 0; i < 40; ++i) {
     pf::Object* o = scene.Create("Label");
     o->SetSize({260, 40});
-    o->SetLocalPosition({static_cast<float>((i % 2) * 280 - 140), static_cast<float>(480 - i * 24), 0});
+    o->SetLocalPosition(
+        {static_cast<float>((i % 2) * 280 - 140), static_cast<float>(480 - i * 24), 0});
     auto* t = o->Add<pf::Text>();
     t->SetFontSize(24);
     std::string amount = std::to_string(i * 12345);
-    t->SetText(i % 3 ? "X " + std::to_string(1000 + i * 37) + "개 격파" : "<color=yellow>-" + amount + "</color>");
+    t->SetText(i % 3 ? "X " + std::to_string(1000 + i * 37) + "개 격파"
+                     : "<color=yellow>-" + amount + "</color>");
   }
 }
 
@@ -96,7 +99,8 @@ void BM_WindowFrame150Flying40Texts(benchmark::State& state) {
       flying[i]->SetLocalRotation(t * 90);
     }
     for (int i = 0; i < state.range(0); ++i)
-      labels[static_cast<std::size_t>(i)]->Get<pf::Text>()->SetText(std::to_string(-(frame * 40 + i)));
+      labels[static_cast<std::size_t>(i)]->Get<pf::Text>()->SetText(
+          std::to_string(-(frame * 40 + i)));
     b.window->Present();
   };
   // A spinning part has shown every turn after 200 frames: from then on the play goes steadily.
@@ -130,9 +134,14 @@ void BM_WindowIdleTitle(benchmark::State& state) {
     b.window->Present();
     redrawn += b.window->redrawnPixels();
   }
-  state.counters["redrawn_px"] = benchmark::Counter(static_cast<double>(redrawn) / static_cast<double>(state.iterations()));
+  state.counters["redrawn_px"] =
+      benchmark::Counter(static_cast<double>(redrawn) / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_WindowIdleTitle)->Arg(kFullHeight)->Arg(kScreen1080Height)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_WindowIdleTitle)
+    ->Arg(kFullHeight)
+    ->Arg(kScreen1080Height)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 }  // namespace
 #endif

@@ -8,8 +8,8 @@ namespace tb {
 
 namespace {
 
-constexpr std::size_t kMaxRects = 16;           // more pieces are drawn as one
-constexpr double kWholeShare = 0.6;              // pieces covering this share: draw it all
+constexpr std::size_t kMaxRects = 16;  // more pieces are drawn as one
+constexpr double kWholeShare = 0.6;    // pieces covering this share: draw it all
 
 // FNV-1a over the bytes of a value.
 struct Digest {
@@ -24,7 +24,9 @@ struct Digest {
 std::uint64_t DrawingHash(const DrawItem& d) {
   Digest g;
   g.Add(d.picture.serial);
-  for (int v : {d.src.x, d.src.y, d.src.w, d.src.h, static_cast<int>(d.flip), static_cast<int>(d.blend)}) g.Add(v);
+  for (int v :
+       {d.src.x, d.src.y, d.src.w, d.src.h, static_cast<int>(d.flip), static_cast<int>(d.blend)})
+    g.Add(v);
   for (float v : {d.dst.x, d.dst.y, d.dst.w, d.dst.h, d.pivot.x, d.pivot.y}) g.Add(v);
   g.Add(d.angle);
   if (d.clipped)
@@ -51,17 +53,16 @@ std::uint64_t NewPictureSerial() {
 }
 
 bool DrawItem::SameDrawing(const DrawItem& o) const {
-  return picture.serial == o.picture.serial && SDL_RectEquals(&src, &o.src) &&
-         dst.x == o.dst.x && dst.y == o.dst.y && dst.w == o.dst.w && dst.h == o.dst.h &&
-         angle == o.angle && pivot.x == o.pivot.x && pivot.y == o.pivot.y && flip == o.flip &&
-         color.r == o.color.r && color.g == o.color.g && color.b == o.color.b &&
-         color.a == o.color.a && blend == o.blend && clipped == o.clipped &&
-         (!clipped || SDL_RectEquals(&clip, &o.clip));
+  return picture.serial == o.picture.serial && SDL_RectEquals(&src, &o.src) && dst.x == o.dst.x &&
+         dst.y == o.dst.y && dst.w == o.dst.w && dst.h == o.dst.h && angle == o.angle &&
+         pivot.x == o.pivot.x && pivot.y == o.pivot.y && flip == o.flip && color.r == o.color.r &&
+         color.g == o.color.g && color.b == o.color.b && color.a == o.color.a && blend == o.blend &&
+         clipped == o.clipped && (!clipped || SDL_RectEquals(&clip, &o.clip));
 }
 
 bool DrawItem::Covers(const SDL_Rect& r) const {
-  return blend == SDL_BLENDMODE_NONE && color.a == 255 && angle == 0 && !clipped && dst.x <= r.x && dst.y <= r.y &&
-         dst.x + dst.w >= r.x + r.w && dst.y + dst.h >= r.y + r.h;
+  return blend == SDL_BLENDMODE_NONE && color.a == 255 && angle == 0 && !clipped && dst.x <= r.x &&
+         dst.y <= r.y && dst.x + dst.w >= r.x + r.w && dst.y + dst.h >= r.y + r.h;
 }
 
 SDL_Rect TurnedBounds(const SDL_FRect& dst, double angle, SDL_FPoint pivot) {
@@ -121,7 +122,8 @@ void MarkChanges(const DrawList& before, const DrawList& now, DirtyRegion& regio
   };
   std::unordered_map<std::uint64_t, Candidates> byDrawing;
   byDrawing.reserve(before.size());
-  for (std::size_t i = 0; i < before.size(); ++i) byDrawing[DrawingHash(before[i])].indices.push_back(i);
+  for (std::size_t i = 0; i < before.size(); ++i)
+    byDrawing[DrawingHash(before[i])].indices.push_back(i);
   std::vector<bool> kept(before.size(), false);
   std::size_t last = 0;
   bool any = false;
@@ -156,8 +158,10 @@ bool Canvas::Update(const DrawList& now) {
   drawn_.clear();
   if (!BeginDrawing()) return false;
   DirtyRegion region(size());
-  if (full_) region.AddAll();
-  else MarkChanges(shown_, now, region);
+  if (full_)
+    region.AddAll();
+  else
+    MarkChanges(shown_, now, region);
   full_ = false;
   shown_ = now;
   drawn_ = region.Rects();

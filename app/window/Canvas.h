@@ -21,7 +21,7 @@ struct Picture {
   SDL_Texture* texture = nullptr;  // on the texture canvas
   std::uint64_t serial = 0;        // 0: no picture
   int width = 0, height = 0;
-  bool opaque = false;             // drawn without blending
+  bool opaque = false;  // drawn without blending
   explicit operator bool() const { return serial != 0; }
 };
 
@@ -32,18 +32,18 @@ std::uint64_t NewPictureSerial();
 
 // One picture drawn on the canvas, in canvas pixels.
 struct DrawItem {
-  Picture picture;                 // none: a solid fill of `color`
+  Picture picture;  // none: a solid fill of `color`
   SDL_Rect src{};
   SDL_FRect dst{};
-  double angle = 0;                // degrees, clockwise, about `pivot` (relative to dst)
+  double angle = 0;  // degrees, clockwise, about `pivot` (relative to dst)
   SDL_FPoint pivot{};
   SDL_RendererFlip flip = SDL_FLIP_NONE;
   SDL_Color color{255, 255, 255, 255};  // the picture's modulation, or the fill's colour
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-  SDL_Rect bounds{};               // every pixel it may touch
-  bool clipped = false;            // drawn only inside `clip` (a scroll view's rectangle)
+  SDL_Rect bounds{};     // every pixel it may touch
+  bool clipped = false;  // drawn only inside `clip` (a scroll view's rectangle)
   SDL_Rect clip{};
-  std::uint64_t object = 0;        // the scene object it shows
+  std::uint64_t object = 0;  // the scene object it shows
 
   bool SameDrawing(const DrawItem& o) const;  // draws the same pixels (all but `object`)
   // Whether it paints every pixel of `r` over whatever lies below (opaque, upright, no blending).
@@ -88,8 +88,9 @@ class Canvas {
   virtual bool PlainCopiesOnly() const = 0;
   // A new picture of `size`: the `src` part of `from` drawn into `dst`, turned by `angle`
   // degrees about `pivot` (relative to dst), flipped, its colour and alpha multiplied by tint.
-  virtual Picture Render(const Picture& from, const SDL_Rect& src, SDL_Point size, const SDL_Rect& dst,
-                         double angle, SDL_Point pivot, SDL_RendererFlip flip, SDL_Color tint) = 0;
+  virtual Picture Render(const Picture& from, const SDL_Rect& src, SDL_Point size,
+                         const SDL_Rect& dst, double angle, SDL_Point pivot, SDL_RendererFlip flip,
+                         SDL_Color tint) = 0;
 
   // Makes the canvas the letterbox's screen size; everything is drawn anew at the next Update.
   // False with the reason when the canvas cannot be made.
@@ -110,7 +111,7 @@ class Canvas {
 
  protected:
   virtual bool Open(const Letterbox& box, std::string& error) = 0;  // for Resize
-  virtual bool BeginDrawing() = 0;  // false: nothing can be drawn now
+  virtual bool BeginDrawing() = 0;           // false: nothing can be drawn now
   virtual void Clip(const SDL_Rect* r) = 0;  // canvas pixels; null: none
   virtual void FillBackdrop(const SDL_Rect& r) = 0;
   virtual void Draw(const DrawItem& item) = 0;

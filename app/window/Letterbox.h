@@ -16,10 +16,10 @@ struct Letterbox {
   // pointer events (the two differ on a high-density display).
   static Letterbox Fit(SDL_Point pixels, SDL_Point window);
 
-  float scale = 1;              // drawn pixels per logical pixel
+  float scale = 1;                                         // drawn pixels per logical pixel
   SDL_Rect viewport{0, 0, kLogicalWidth, kLogicalHeight};  // the screen, in drawable pixels
   SDL_Point output{kLogicalWidth, kLogicalHeight};         // the drawable size
-  float pixelsPerPoint = 1;     // drawable pixels per pointer-event unit
+  float pixelsPerPoint = 1;                                // drawable pixels per pointer-event unit
 
   // A pointer-event position as a logical point (x right, y down, 0 .. 576 x 0 .. 1024); false
   // on the bars.

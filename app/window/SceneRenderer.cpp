@@ -14,7 +14,7 @@ namespace tb {
 
 namespace {
 
-constexpr int kMaxPrepared = 4096;       // pixels per side of a picture kept ready
+constexpr int kMaxPrepared = 4096;          // pixels per side of a picture kept ready
 constexpr std::uint64_t kKeepFrames = 180;  // a ready picture not drawn for 3 s is dropped
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
@@ -27,7 +27,8 @@ bool IsOpaque(SDL_Surface* surface) {
   if (!argb) return false;
   bool opaque = true;
   for (int y = 0; y < argb->h && opaque; ++y) {
-    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
     for (int x = 0; x < argb->w; ++x)
       if ((row[x] >> 24) != 0xff) {
         opaque = false;
@@ -44,7 +45,8 @@ SDL_Rect ShownPart(SDL_Surface* surface) {
   if (!argb) return {0, 0, surface->w, surface->h};
   int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
   for (int y = 0; y < argb->h; ++y) {
-    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
     for (int x = 0; x < argb->w; ++x)
       if (row[x] >> 24) {
         x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
@@ -99,13 +101,15 @@ const SceneRenderer::Sprite& SceneRenderer::GetSprite(const std::string& name) {
   // Only the pixels that show are kept: the clear margins of a picture cost drawing time.
   s.crop = opaque ? SDL_Rect{0, 0, surface->w, surface->h} : ShownPart(surface);
   if (s.crop.w > 0 && s.crop.h > 0) {
-    if (SDL_Surface* kept = SDL_CreateRGBSurfaceWithFormat(0, s.crop.w, s.crop.h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+    if (SDL_Surface* kept =
+            SDL_CreateRGBSurfaceWithFormat(0, s.crop.w, s.crop.h, 32, SDL_PIXELFORMAT_ARGB8888)) {
       SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
       SDL_BlitSurface(surface, &s.crop, kept, nullptr);
       s.picture = canvas_.Make(kept, opaque);
       SDL_FreeSurface(kept);
     }
-    if (!s.picture) log_.Write("no picture for sprite \"" + name + "\": " + path + ": " + SDL_GetError());
+    if (!s.picture)
+      log_.Write("no picture for sprite \"" + name + "\": " + path + ": " + SDL_GetError());
   }
   SDL_FreeSurface(surface);
   return sprites_.emplace(name, s).first->second;
@@ -138,16 +142,18 @@ SceneRenderer::Placed SceneRenderer::Place(const Sprite& sp, const SDL_FRect& ds
   return p;
 }
 
-const SceneRenderer::Sprite* SceneRenderer::Prepared(const Sprite& sp, const Placed& p, double angle,
-                                                     SDL_RendererFlip flip, SDL_Color tint, SDL_Point& at) {
+const SceneRenderer::Sprite* SceneRenderer::Prepared(const Sprite& sp, const Placed& p,
+                                                     double angle, SDL_RendererFlip flip,
+                                                     SDL_Color tint, SDL_Point& at) {
   constexpr double kStep = 4;  // degrees between the kept turns of a picture
   constexpr int kTurns = static_cast<int>(360 / kStep);
   int bucket = static_cast<int>(std::lround(angle / kStep)) % kTurns;
   if (bucket < 0) bucket += kTurns;
   int w = std::max(1, Whole(p.size.x)), h = std::max(1, Whole(p.size.y));
   if (w > kMaxPrepared || h > kMaxPrepared) return nullptr;
+  const int rgba = tint.r << 24 | tint.g << 16 | tint.b << 8 | tint.a;
   PreparedKey key{sp.picture.serial, p.src.w, w, h, Whole(p.offset.x), Whole(p.offset.y), bucket,
-                  static_cast<int>(flip), tint.r << 24 | tint.g << 16 | tint.b << 8 | tint.a};
+                  static_cast<int>(flip), rgba};
   auto it = prepared_.find(key);
   if (it == prepared_.end()) {
     // Upright, the picture fills its own rectangle; turned, the bounding box of the turned part
@@ -163,11 +169,13 @@ const SceneRenderer::Sprite* SceneRenderer::Prepared(const Sprite& sp, const Pla
           minY = std::min(minY, ry), maxY = std::max(maxY, ry);
         }
       bx = static_cast<int>(std::floor(minX)) - 1, by = static_cast<int>(std::floor(minY)) - 1;
-      bw = static_cast<int>(std::ceil(maxX)) + 1 - bx, bh = static_cast<int>(std::ceil(maxY)) + 1 - by;
+      bw = static_cast<int>(std::ceil(maxX)) + 1 - bx,
+      bh = static_cast<int>(std::ceil(maxY)) + 1 - by;
     }
     SDL_Rect src{p.src.x - sp.crop.x, p.src.y - sp.crop.y, p.src.w, p.src.h};
     SDL_Rect d{key.ox - bx, key.oy - by, w, h};
-    Picture made = canvas_.Render(sp.picture, src, {bw, bh}, d, bucket * kStep, {-key.ox, -key.oy}, flip, tint);
+    Picture made = canvas_.Render(sp.picture, src, {bw, bh}, d, bucket * kStep, {-key.ox, -key.oy},
+                                  flip, tint);
     if (!made) return nullptr;
     Sprite ready{made, bw, bh, {0, 0, bw, bh}};
     it = prepared_.emplace(key, PreparedPicture{ready, 0, {bx, by}}).first;
@@ -193,10 +201,14 @@ bool SceneRenderer::ClipOf(const pf::Object& o, pf::Vec2 camera, SDL_Rect& clip)
   for (const pf::Object* a = o.parent(); a; a = a->parent()) {
     if (!a->clipsChildren()) continue;
     pf::Object::Bounds b = a->WorldBounds();
-    float l = kLogicalWidth / 2.0f + (b.left - camera.x), r = kLogicalWidth / 2.0f + (b.right - camera.x);
-    float t = kLogicalHeight / 2.0f - (b.top - camera.y), u = kLogicalHeight / 2.0f - (b.bottom - camera.y);
-    if (!any) x0 = l, y0 = t, x1 = r, y1 = u;
-    else x0 = std::max(x0, l), y0 = std::max(y0, t), x1 = std::min(x1, r), y1 = std::min(y1, u);
+    float l = kLogicalWidth / 2.0f + (b.left - camera.x),
+          r = kLogicalWidth / 2.0f + (b.right - camera.x);
+    float t = kLogicalHeight / 2.0f - (b.top - camera.y),
+          u = kLogicalHeight / 2.0f - (b.bottom - camera.y);
+    if (!any)
+      x0 = l, y0 = t, x1 = r, y1 = u;
+    else
+      x0 = std::max(x0, l), y0 = std::max(y0, t), x1 = std::min(x1, r), y1 = std::min(y1, u);
     any = true;
   }
   if (!any) return false;
@@ -205,8 +217,8 @@ bool SceneRenderer::ClipOf(const pf::Object& o, pf::Vec2 camera, SDL_Rect& clip)
   return true;
 }
 
-void SceneRenderer::DrawFill(const SDL_FRect& dst, double angle, SDL_RendererFlip flip, pf::Color color,
-                             float fill) {
+void SceneRenderer::DrawFill(const SDL_FRect& dst, double angle, SDL_RendererFlip flip,
+                             pf::Color color, float fill) {
   if (color.a <= 0 || fill <= 0) return;
   if (angle != 0) {
     DrawSprite(white_, dst, angle, flip, color, fill);
@@ -218,7 +230,8 @@ void SceneRenderer::DrawFill(const SDL_FRect& dst, double angle, SDL_RendererFli
   int x0 = Whole(x), x1 = Whole(x + w), y0 = Whole(dst.y), y1 = Whole(dst.y + dst.h);
   if (x1 <= x0 || y1 <= y0) return;
   DrawItem item;
-  item.dst = {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
+  item.dst = {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
+              static_cast<float>(y1 - y0)};
   item.color = {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
   item.blend = item.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   item.bounds = {x0, y0, x1 - x0, y1 - y0};
@@ -251,7 +264,8 @@ void SceneRenderer::DrawSprite(const Sprite& sp, const SDL_FRect& dst, double an
       int x = Whole(centre.x) + at.x, y = Whole(centre.y) + at.y;
       item.picture = shown->picture;
       item.src = src;
-      item.dst = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(src.w), static_cast<float>(src.h)};
+      item.dst = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(src.w),
+                  static_cast<float>(src.h)};
       item.blend = shown->picture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
       item.bounds = {x, y, src.w, src.h};
       Emit(item);
@@ -340,8 +354,10 @@ void SceneRenderer::DrawObject(pf::Engine& engine, pf::Object& o, pf::Vec2 camer
     pf::Color c = image ? image->color() : pf::Color{};
     DrawSprite(GetSprite(pose), rect, angle, sdlFlip, c, 1);
   } else if (image && sized) {
-    if (image->sprite().empty()) DrawFill(rect, angle, sdlFlip, image->color(), image->fill());
-    else DrawSprite(GetSprite(image->sprite()), rect, angle, sdlFlip, image->color(), image->fill());
+    if (image->sprite().empty())
+      DrawFill(rect, angle, sdlFlip, image->color(), image->fill());
+    else
+      DrawSprite(GetSprite(image->sprite()), rect, angle, sdlFlip, image->color(), image->fill());
   }
   if (slider && sized) {
     DrawFill(rect, angle, sdlFlip, slider->backColor, 1);
@@ -355,7 +371,8 @@ void SceneRenderer::DrawObject(pf::Engine& engine, pf::Object& o, pf::Vec2 camer
     bool caretOn = (SDL_GetTicks() / 500) % 2 == 0;
     editing.SetText(editText_ + (caretOn ? "|" : " "));
     editing.SetAlign(pf::TextAlign::Left);
-    editing.SetFontSize(text ? text->fontSize() : std::max(16, static_cast<int>(o.size().y * 0.6f)));
+    editing.SetFontSize(text ? text->fontSize()
+                             : std::max(16, static_cast<int>(o.size().y * 0.6f)));
     shown = &editing;
   }
   if (shown && !shown->text().empty()) DrawText(o, *shown, cx, cy, rect, angle, sdlFlip);
@@ -370,7 +387,8 @@ void SceneRenderer::DrawText(const pf::Object& o, const pf::Text& text, float cx
   TextCache::Layout layout;
   layout.pixelSize = std::max(1, Whole(text.fontSize() * sy * scale_));
   layout.boxWidth = o.size().x > 0 ? std::max(1, static_cast<int>(o.size().x * sx * scale_)) : 0;
-  if (text.outlineWidth() > 0) layout.outline = std::max(1, Whole(text.outlineWidth() * sy * scale_));
+  if (text.outlineWidth() > 0)
+    layout.outline = std::max(1, Whole(text.outlineWidth() * sy * scale_));
   const Picture& r = texts_.Get(text, layout);
   if (!r) return;
   float tw = r.width * (sx / sy), th = static_cast<float>(r.height);

@@ -46,16 +46,16 @@ class SceneRenderer {
 
  private:
   struct Sprite {
-    Picture picture;                 // the kept part only (crop); none for a missing or blank picture
-    int width = 0, height = 0;       // the whole picture's pixels
-    SDL_Rect crop{0, 0, 0, 0};       // the part of the picture that shows
+    Picture picture;            // the kept part only (crop); none for a missing or blank picture
+    int width = 0, height = 0;  // the whole picture's pixels
+    SDL_Rect crop{0, 0, 0, 0};  // the part of the picture that shows
   };
   // Where the kept part of a sprite lands in a rectangle: its source pixels and its place
   // relative to the rectangle's centre.
   struct Placed {
     bool ok = false;
-    SDL_Rect src{};        // in the whole picture's pixels
-    SDL_FPoint offset{};   // top-left, from the rectangle's centre
+    SDL_Rect src{};       // in the whole picture's pixels
+    SDL_FPoint offset{};  // top-left, from the rectangle's centre
     SDL_FPoint size{};
   };
   Placed Place(const Sprite& sp, const SDL_FRect& dst, SDL_RendererFlip flip, float fill) const;
@@ -63,9 +63,10 @@ class SceneRenderer {
   // about its centre, tinted by colour, cut to fill from the left.
   void DrawSprite(const Sprite& sp, const SDL_FRect& dst, double angle, SDL_RendererFlip flip,
                   pf::Color color, float fill);
-  void DrawFill(const SDL_FRect& dst, double angle, SDL_RendererFlip flip, pf::Color color, float fill);
-  void DrawText(const pf::Object& o, const pf::Text& text, float cx, float cy, const SDL_FRect& rect,
-                double angle, SDL_RendererFlip flip);
+  void DrawFill(const SDL_FRect& dst, double angle, SDL_RendererFlip flip, pf::Color color,
+                float fill);
+  void DrawText(const pf::Object& o, const pf::Text& text, float cx, float cy,
+                const SDL_FRect& rect, double angle, SDL_RendererFlip flip);
   const Sprite& GetSprite(const std::string& name);
   void Visit(pf::Engine& engine, pf::Object& o, pf::Vec2 camera, bool inView);
   void DrawObject(pf::Engine& engine, pf::Object& o, pf::Vec2 camera);
@@ -87,7 +88,8 @@ class SceneRenderer {
   struct PreparedKeyHash {
     std::size_t operator()(const PreparedKey& k) const {
       std::size_t h = std::hash<std::uint64_t>()(k.sprite);
-      for (int v : {k.srcW, k.w, k.h, k.ox, k.oy, k.bucket, k.flip, k.tint}) h = h * 1000003u ^ static_cast<std::size_t>(v);
+      for (int v : {k.srcW, k.w, k.h, k.ox, k.oy, k.bucket, k.flip, k.tint})
+        h = h * 1000003u ^ static_cast<std::size_t>(v);
       return h;
     }
   };

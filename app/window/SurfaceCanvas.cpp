@@ -48,7 +48,8 @@ SurfaceCanvas::~SurfaceCanvas() {
 }
 
 Picture SurfaceCanvas::Make(SDL_Surface* pixels, bool opaque) {
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(pixels, opaque ? format_ : Uint32{SDL_PIXELFORMAT_ARGB8888}, 0);
+  SDL_Surface* s =
+      SDL_ConvertSurfaceFormat(pixels, opaque ? format_ : Uint32{SDL_PIXELFORMAT_ARGB8888}, 0);
   if (!s) return {};
   SDL_SetSurfaceBlendMode(s, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   // Encoded at its first blit: clear runs are skipped, solid runs copied.
@@ -68,17 +69,20 @@ void SurfaceCanvas::Free(Picture& picture) {
 SDL_Texture* SurfaceCanvas::ScratchTexture(const Picture& from) {
   auto it = scratchTextures_.find(from.serial);
   if (it != scratchTextures_.end()) return it->second;
-  SDL_Texture* t = scratch_ && from.surface ? SDL_CreateTextureFromSurface(scratch_, from.surface) : nullptr;
+  SDL_Texture* t =
+      scratch_ && from.surface ? SDL_CreateTextureFromSurface(scratch_, from.surface) : nullptr;
   if (!t) return nullptr;
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   return scratchTextures_.emplace(from.serial, t).first->second;
 }
 
-Picture SurfaceCanvas::Render(const Picture& from, const SDL_Rect& src, SDL_Point size, const SDL_Rect& dst,
-                              double angle, SDL_Point pivot, SDL_RendererFlip flip, SDL_Color tint) {
+Picture SurfaceCanvas::Render(const Picture& from, const SDL_Rect& src, SDL_Point size,
+                              const SDL_Rect& dst, double angle, SDL_Point pivot,
+                              SDL_RendererFlip flip, SDL_Color tint) {
   SDL_Texture* source = ScratchTexture(from);
   if (!source || size.x <= 0 || size.y <= 0) return {};
-  SDL_Texture* target = SDL_CreateTexture(scratch_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+  SDL_Texture* target = SDL_CreateTexture(scratch_, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_TARGET, size.x, size.y);
   if (!target) return {};
   SDL_SetRenderTarget(scratch_, target);
   SDL_SetRenderDrawBlendMode(scratch_, SDL_BLENDMODE_NONE);
@@ -90,8 +94,10 @@ Picture SurfaceCanvas::Render(const Picture& from, const SDL_Rect& src, SDL_Poin
   SDL_SetTextureAlphaMod(source, tint.a);
   SDL_RenderCopyEx(scratch_, source, &src, &dst, angle, &pivot, flip);
   Picture made;
-  if (SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888)) {
-    if (SDL_RenderReadPixels(scratch_, nullptr, SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch) == 0) {
+  if (SDL_Surface* out =
+          SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888)) {
+    if (SDL_RenderReadPixels(scratch_, nullptr, SDL_PIXELFORMAT_ARGB8888, out->pixels,
+                             out->pitch) == 0) {
       bool covers = dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= size.x && dst.y + dst.h >= size.y;
       made = Make(out, from.opaque && angle == 0 && tint.a == 255 && covers);
     }
@@ -141,17 +147,20 @@ void SurfaceCanvas::Clip(const SDL_Rect* r) {
 
 void SurfaceCanvas::FillBackdrop(const SDL_Rect& r) {
   SDL_Rect area = Moved(r, box_.viewport);
-  SDL_FillRect(surface_, &area, SDL_MapRGB(surface_->format, kBackdrop.r, kBackdrop.g, kBackdrop.b));
+  SDL_FillRect(surface_, &area,
+               SDL_MapRGB(surface_->format, kBackdrop.r, kBackdrop.g, kBackdrop.b));
 }
 
 void SurfaceCanvas::Draw(const DrawItem& item) {
-  SDL_Rect d = Moved({static_cast<int>(item.dst.x), static_cast<int>(item.dst.y), static_cast<int>(item.dst.w),
-                      static_cast<int>(item.dst.h)},
+  SDL_Rect d = Moved({static_cast<int>(item.dst.x), static_cast<int>(item.dst.y),
+                      static_cast<int>(item.dst.w), static_cast<int>(item.dst.h)},
                      box_.viewport);
   const SDL_Color& c = item.color;
   if (!item.picture) {
-    if (c.a == 255 || item.blend == SDL_BLENDMODE_NONE) SDL_FillRect(surface_, &d, SDL_MapRGB(surface_->format, c.r, c.g, c.b));
-    else BlendFill(surface_, d, c);
+    if (c.a == 255 || item.blend == SDL_BLENDMODE_NONE)
+      SDL_FillRect(surface_, &d, SDL_MapRGB(surface_->format, c.r, c.g, c.b));
+    else
+      BlendFill(surface_, d, c);
     return;
   }
   SDL_Surface* p = item.picture.surface;
@@ -160,8 +169,10 @@ void SurfaceCanvas::Draw(const DrawItem& item) {
   SDL_SetSurfaceAlphaMod(p, c.a);
   SDL_SetSurfaceBlendMode(p, item.blend);
   SDL_Rect src = item.src;
-  if (d.w == src.w && d.h == src.h) SDL_BlitSurface(p, &src, surface_, &d);
-  else SDL_BlitScaled(p, &src, surface_, &d);
+  if (d.w == src.w && d.h == src.h)
+    SDL_BlitSurface(p, &src, surface_, &d);
+  else
+    SDL_BlitScaled(p, &src, surface_, &d);
 }
 
 void SurfaceCanvas::Present(bool all) {
@@ -184,7 +195,8 @@ void SurfaceCanvas::Present(bool all) {
   }
   std::vector<SDL_Rect> rects;
   for (const SDL_Rect& r : drawn_) rects.push_back(Moved(r, box_.viewport));
-  if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+  if (!rects.empty())
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
 SDL_Surface* SurfaceCanvas::ReadPixels() {
@@ -192,7 +204,8 @@ SDL_Surface* SurfaceCanvas::ReadPixels() {
     SDL_SetError("nothing has been drawn");
     return nullptr;
   }
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, box_.viewport.w, box_.viewport.h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, box_.viewport.w, box_.viewport.h, 32,
+                                                    SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
   SDL_Rect v = box_.viewport;
   SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);

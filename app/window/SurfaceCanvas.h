@@ -19,8 +19,8 @@ class SurfaceCanvas : public Canvas {
   Picture Make(SDL_Surface* pixels, bool opaque) override;
   void Free(Picture& picture) override;
   bool PlainCopiesOnly() const override { return true; }
-  Picture Render(const Picture& from, const SDL_Rect& src, SDL_Point size, const SDL_Rect& dst, double angle,
-                 SDL_Point pivot, SDL_RendererFlip flip, SDL_Color tint) override;
+  Picture Render(const Picture& from, const SDL_Rect& src, SDL_Point size, const SDL_Rect& dst,
+                 double angle, SDL_Point pivot, SDL_RendererFlip flip, SDL_Color tint) override;
   void Present(bool all) override;
   SDL_Surface* ReadPixels() override;
   SDL_Point PixelSize() const override;

@@ -42,7 +42,6 @@ struct Segment {
 };
 using Line = std::vector<Segment>;
 
-
 int Width(TTF_Font* font, const std::string& s) {
   int w = 0, h = 0;
   if (s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
@@ -79,7 +78,8 @@ std::vector<std::vector<Line>> Words(const std::vector<pf::TextRun>& runs, SDL_C
   };
   for (const auto& run : runs) {
     SDL_Color c = base;
-    if (run.color) c = {Byte(run.color->r), Byte(run.color->g), Byte(run.color->b), Byte(run.color->a)};
+    if (run.color)
+      c = {Byte(run.color->r), Byte(run.color->g), Byte(run.color->b), Byte(run.color->a)};
     std::string piece;
     for (char ch : run.text) {
       if (ch == '\n') {
@@ -152,7 +152,8 @@ std::vector<Line> Wrap(TTF_Font* font, const std::vector<std::vector<Line>>& wor
 // The largest font size up to `size` at which the widest line fits boxWidth, outline included
 // (the outline shrinks with the font); fontAt(size) opens the font of a size.
 template <class FontAt>
-int FittedSize(FontAt fontAt, const std::vector<std::vector<Line>>& words, int size, int outline, int boxWidth) {
+int FittedSize(FontAt fontAt, const std::vector<std::vector<Line>>& words, int size, int outline,
+               int boxWidth) {
   auto width = [&](int s) {
     TTF_Font* f = fontAt(s);
     if (!f) return 0;
@@ -209,13 +210,15 @@ const Picture& TextCache::Get(const pf::Text& text, const Layout& layout) {
   pf::Color c = text.color(), o = text.outlineColor();
   std::string key = text.text();
   key += '\x1f';
-  for (int v : {int{Byte(c.r)}, int{Byte(c.g)}, int{Byte(c.b)}, layout.pixelSize, int{text.bold()},
-                static_cast<int>(text.align()), layout.boxWidth, int{text.bestFit()}, layout.outline})
+  for (int v :
+       {int{Byte(c.r)}, int{Byte(c.g)}, int{Byte(c.b)}, layout.pixelSize, int{text.bold()},
+        static_cast<int>(text.align()), layout.boxWidth, int{text.bestFit()}, layout.outline})
     key += std::to_string(v) + ',';
   if (layout.outline > 0)
     for (float v : {o.r, o.g, o.b, o.a}) key += std::to_string(Byte(v)) + ',';
   auto it = entries_.find(key);
-  if (it == entries_.end()) it = entries_.emplace(std::move(key), Entry{Render(text, layout), 0}).first;
+  if (it == entries_.end())
+    it = entries_.emplace(std::move(key), Entry{Render(text, layout), 0}).first;
   it->second.lastUsed = frame_;
   return it->second.picture;
 }
@@ -244,7 +247,8 @@ Picture TextCache::Render(const pf::Text& text, const Layout& layout) {
   auto words = Words(pf::ParseColorTags(source), base);
   int size = layout.pixelSize;
   if (text.bestFit() && layout.boxWidth > 0)
-    size = FittedSize([&](int s) { return Font(s, text.bold()); }, words, size, layout.outline, layout.boxWidth);
+    size = FittedSize([&](int s) { return Font(s, text.bold()); }, words, size, layout.outline,
+                      layout.boxWidth);
   const int outline = OutlineAt(layout.outline, size, layout.pixelSize);
   TTF_Font* font = Font(size, text.bold());
   TTF_Font* outlined = outline > 0 ? Font(size, text.bold(), outline) : nullptr;
@@ -259,7 +263,8 @@ Picture TextCache::Render(const pf::Text& text, const Layout& layout) {
   int width = inner + 2 * outline;
   int height = skip * static_cast<int>(lines.size()) + 2 * outline;
   if (inner <= 0 || height <= 0) return out;
-  SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* sheet =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!sheet) return out;
   SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 0, 0, 0, 0));
   pf::Color oc = text.outlineColor();
@@ -278,8 +283,9 @@ Picture TextCache::Render(const pf::Text& text, const Layout& layout) {
         std::string visible = seg.text;
         while (!visible.empty() && visible.back() == ' ') visible.pop_back();
         SDL_Surface* s = visible.empty() ? nullptr
-                         : pass == 0     ? TTF_RenderUTF8_Blended(outlined, visible.c_str(), outlineColor)
-                                         : TTF_RenderUTF8_Blended(font, visible.c_str(), seg.color);
+                         : pass == 0
+                             ? TTF_RenderUTF8_Blended(outlined, visible.c_str(), outlineColor)
+                             : TTF_RenderUTF8_Blended(font, visible.c_str(), seg.color);
         if (s) {
           SDL_SetSurfaceBlendMode(s, outline > 0 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
           SDL_Rect dst{pass == 0 ? x : x + outline, pass == 0 ? top : top + outline, s->w, s->h};

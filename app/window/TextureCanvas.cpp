@@ -25,10 +25,11 @@ SDL_Point TextureCanvas::PixelSize() const {
 }
 
 bool TextureCanvas::Open(const Letterbox& box, std::string& error) {
-  if (texture_ && box.viewport.w == box_.viewport.w && box.viewport.h == box_.viewport.h) return true;
+  if (texture_ && box.viewport.w == box_.viewport.w && box.viewport.h == box_.viewport.h)
+    return true;
   if (texture_) SDL_DestroyTexture(texture_);
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box.viewport.w,
-                               box.viewport.h);
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                               box.viewport.w, box.viewport.h);
   if (!texture_) {
     error = std::string("cannot draw in the window: ") + SDL_GetError();
     return false;
@@ -37,7 +38,9 @@ bool TextureCanvas::Open(const Letterbox& box, std::string& error) {
   return true;
 }
 
-bool TextureCanvas::BeginDrawing() { return texture_ && SDL_SetRenderTarget(renderer_, texture_) == 0; }
+bool TextureCanvas::BeginDrawing() {
+  return texture_ && SDL_SetRenderTarget(renderer_, texture_) == 0;
+}
 
 void TextureCanvas::FillBackdrop(const SDL_Rect& r) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -56,8 +59,10 @@ void TextureCanvas::Draw(const DrawItem& item) {
   SDL_SetTextureBlendMode(t, item.blend);
   SDL_SetTextureColorMod(t, item.color.r, item.color.g, item.color.b);
   SDL_SetTextureAlphaMod(t, item.color.a);
-  if (item.angle == 0 && item.flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, t, &item.src, &item.dst);
-  else SDL_RenderCopyExF(renderer_, t, &item.src, &item.dst, item.angle, &item.pivot, item.flip);
+  if (item.angle == 0 && item.flip == SDL_FLIP_NONE)
+    SDL_RenderCopyF(renderer_, t, &item.src, &item.dst);
+  else
+    SDL_RenderCopyExF(renderer_, t, &item.src, &item.dst, item.angle, &item.pivot, item.flip);
 }
 
 void TextureCanvas::Present(bool) {
@@ -79,10 +84,12 @@ SDL_Surface* TextureCanvas::ReadPixels() {
     SDL_SetError("nothing has been drawn");
     return nullptr;
   }
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, box_.viewport.w, box_.viewport.h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, box_.viewport.w, box_.viewport.h, 32,
+                                                  SDL_PIXELFORMAT_ARGB8888);
   if (!s) return nullptr;
   SDL_SetRenderTarget(renderer_, texture_);
-  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
+  bool ok =
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
   SDL_SetRenderTarget(renderer_, nullptr);
   if (!ok) {
     SDL_FreeSurface(s);

@@ -16,8 +16,8 @@ class TextureCanvas : public Canvas {
   Picture Make(SDL_Surface* pixels, bool opaque) override;
   void Free(Picture& picture) override;
   bool PlainCopiesOnly() const override { return false; }
-  Picture Render(const Picture&, const SDL_Rect&, SDL_Point, const SDL_Rect&, double, SDL_Point, SDL_RendererFlip,
-                 SDL_Color) override {
+  Picture Render(const Picture&, const SDL_Rect&, SDL_Point, const SDL_Rect&, double, SDL_Point,
+                 SDL_RendererFlip, SDL_Color) override {
     return {};
   }
   void Present(bool all) override;

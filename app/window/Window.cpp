@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -46,7 +46,8 @@ std::string AssetDir() {
 SDL_Point FitWindow() {
   SDL_Rect usable{0, 0, kLogicalWidth, kLogicalHeight};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {kLogicalWidth, kLogicalHeight};
-  double scale = std::min({1.0, usable.w * 0.95 / kLogicalWidth, (usable.h - 40) * 0.95 / kLogicalHeight});
+  double scale =
+      std::min({1.0, usable.w * 0.95 / kLogicalWidth, (usable.h - 40) * 0.95 / kLogicalHeight});
   scale = std::max(scale, 0.25);
   return {static_cast<int>(kLogicalWidth * scale), static_cast<int>(kLogicalHeight * scale)};
 }
@@ -54,7 +55,8 @@ SDL_Point FitWindow() {
 // Whether the renderer is OpenGL drawn by a software rasteriser (Mesa's llvmpipe or softpipe).
 bool SoftwareGl(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0) return false;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0)
+    return false;
   using GetString = const unsigned char* (*)(unsigned int);
   auto glGetString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
   const unsigned char* name = glGetString ? glGetString(0x1F01 /* GL_RENDERER */) : nullptr;
@@ -204,8 +206,10 @@ struct GameWindow::Impl {
   void Key(const SDL_KeyboardEvent& k) {
     SDL_Keycode key = k.keysym.sym;
     if (editing) {
-      if (key == SDLK_RETURN || key == SDLK_KP_ENTER) StopEditing(true);
-      else if (key == SDLK_ESCAPE) StopEditing(false);
+      if (key == SDLK_RETURN || key == SDLK_KP_ENTER)
+        StopEditing(true);
+      else if (key == SDLK_ESCAPE)
+        StopEditing(false);
       else if (key == SDLK_BACKSPACE && !editText.empty()) {
         // Drop the last UTF-8 character.
         std::size_t i = editText.size() - 1;
@@ -312,7 +316,7 @@ struct GameWindow::Impl {
   std::unique_ptr<Canvas> canvas;
   std::unique_ptr<SceneRenderer> renderer;
   Letterbox shownBox{0, {0, 0, 0, 0}, {0, 0}, 0};  // none yet
-  std::uint64_t editing = 0;  // the input field being typed into
+  std::uint64_t editing = 0;                       // the input field being typed into
   std::string editText;
   bool pointerDown = false;
   pf::Vec2 pointer{};  // the pointer's last world point: where the wheel turns
@@ -340,7 +344,8 @@ bool GameWindow::Open(std::string& error) {
   // ("software": the software canvas).
   const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   if (!driver || std::string(driver) != "software") {
-    m.sdlRenderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    m.sdlRenderer =
+        SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (m.sdlRenderer && SoftwareGl(m.sdlRenderer) && !driver) {
       SDL_DestroyRenderer(m.sdlRenderer);
       m.sdlRenderer = nullptr;
@@ -366,7 +371,9 @@ bool GameWindow::Open(std::string& error) {
 bool GameWindow::PumpEvents() { return impl_->Pump(); }
 void GameWindow::PollSound() { impl_->audio.Poll(); }
 void GameWindow::Present() { impl_->Present(); }
-std::size_t GameWindow::redrawnPixels() const { return impl_->canvas ? impl_->canvas->redrawnPixels() : 0; }
+std::size_t GameWindow::redrawnPixels() const {
+  return impl_->canvas ? impl_->canvas->redrawnPixels() : 0;
+}
 
 void GameWindow::Resize(int width, int height) {
   SDL_SetWindowSize(impl_->window, width, height);
@@ -410,7 +417,8 @@ namespace {
 // per second until the player closes the window or the game quits.
 void PlayLoop(pf::Engine& engine, GameWindow& window, long long frames) {
   using Clock = std::chrono::steady_clock;
-  const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(pf::kFrameSeconds));
+  const auto period =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(pf::kFrameSeconds));
   auto next = Clock::now();
   bool paced = frames < 0;
   for (long long n = 0; frames < 0 || n < frames; ++n) {

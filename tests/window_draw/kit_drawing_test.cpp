@@ -19,7 +19,8 @@ class KitDrawing : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32,
+                                              SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(surface_, nullptr) << SDL_GetError();
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     ASSERT_NE(renderer_, nullptr) << SDL_GetError();
@@ -50,7 +51,8 @@ class KitDrawing : public ::testing::Test {
     int px = static_cast<int>(kLogicalWidth / 2 + x), py = static_cast<int>(kLogicalHeight / 2 - y);
     auto* row = static_cast<const Uint8*>(surface_->pixels) + py * surface_->pitch;
     Uint32 v = reinterpret_cast<const Uint32*>(row)[px];
-    return {static_cast<int>((v >> 16) & 0xff), static_cast<int>((v >> 8) & 0xff), static_cast<int>(v & 0xff)};
+    return {static_cast<int>((v >> 16) & 0xff), static_cast<int>((v >> 8) & 0xff),
+            static_cast<int>(v & 0xff)};
   }
 
   pf::Store store_;
@@ -64,14 +66,20 @@ TEST_F(KitDrawing, APanelDrawsItsFrameAndClipsItsListToTheView) {
   pf::Object* row = nullptr;
   engine_.AddSceneBuilder("Main", [&](pf::Scene& s) {
     pf::PanelKit kit(s);
-    pf::PanelKit::Panel p = kit.AddPanel({.name = "ShopPanel", .size = {500, 800}, .caption = "상점",
-                                          .closeOperation = "Shop.Close", .modal = true,
+    pf::PanelKit::Panel p = kit.AddPanel({.name = "ShopPanel",
+                                          .size = {500, 800},
+                                          .caption = "상점",
+                                          .closeOperation = "Shop.Close",
+                                          .modal = true,
                                           .hidden = false});
-    list = kit.AddScrollView({.name = "shopScrollRect", .parent = p.root, .at = p.bodyAt, .size = p.bodySize});
+    list = kit.AddScrollView(
+        {.name = "shopScrollRect", .parent = p.root, .at = p.bodyAt, .size = p.bodySize});
     for (int i = 0; i < 10; ++i)
-      if (pf::Object* o = kit.AddRow(list.content, {.name = "Item" + std::to_string(i), .buttonName = "Item" + std::to_string(i) + "Btn",
-                                      .buttonLabel = "구매"})
-                              .object;
+      if (pf::Object* o =
+              kit.AddRow(list.content, {.name = "Item" + std::to_string(i),
+                                        .buttonName = "Item" + std::to_string(i) + "Btn",
+                                        .buttonLabel = "구매"})
+                  .object;
           i == 4)
         row = o;
   });

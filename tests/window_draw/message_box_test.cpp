@@ -33,7 +33,8 @@ TEST(MessageBoxText, BreaksAtSpacesThenInsideLongWordsAndKeepsItsOwnBreaks) {
   const Case cases[] = {
       {"short", 40, "short"},
       {"", 40, ""},
-      {"the store file is locked; close that one first", 20, "the store file is\nlocked; close that\none first"},
+      {"the store file is locked; close that one first", 20,
+       "the store file is\nlocked; close that\none first"},
       {"first line\nsecond", 40, "first line\nsecond"},
       // A path breaks after a '/' late in the line, else at the line's end.
       {"cannot open /home/player/.local/share/tapbreak/store.db now", 24,

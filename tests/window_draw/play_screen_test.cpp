@@ -59,7 +59,8 @@ class ScreenWorld {
     box_ = tb::Letterbox::Fit({width, height}, {width, height});
     std::string error;
     if (!canvas_->Resize(box_, error)) return false;
-    renderer_ = std::make_unique<tb::SceneRenderer>(*canvas_, engine_.log(), std::string(TAPBREAK_BINARY_DIR) + "/assets/sprites");
+    renderer_ = std::make_unique<tb::SceneRenderer>(
+        *canvas_, engine_.log(), std::string(TAPBREAK_BINARY_DIR) + "/assets/sprites");
     return renderer_->Open(error);
   }
   const tb::DrawList& Build() { return renderer_->Build(engine_, box_.scale); }
@@ -109,7 +110,8 @@ std::vector<Display> LargestAmounts(int language) {
   const double most = DBL_MAX;
   const float mostF = FLT_MAX;
   std::string reward;
-  for (const tb::UnitGroupDisplay* d : {&tb::kBreakRewardTextFormat, &tb::kGoldBarRewardTextFormat, &tb::kTouchRewardTextFormat}) {
+  for (const tb::UnitGroupDisplay* d :
+       {&tb::kBreakRewardTextFormat, &tb::kGoldBarRewardTextFormat, &tb::kTouchRewardTextFormat}) {
     std::string t = FormatUnitGroups(most, *d->ForLanguage(language));
     if (t.size() > reward.size()) reward = t;
   }
@@ -120,12 +122,13 @@ std::vector<Display> LargestAmounts(int language) {
   return {
       {"goldText", FormatUnitGroups(most, *tb::kGoldTextFormat.ForLanguage(language))},
       {"powerText", WholeNumberText(most)},
-      {"HpText", WholeNumberText(mostF) + FormatUnitGroups(mostF, *tb::kThingHpTextFormat.ForLanguage(language))},
+      {"HpText", WholeNumberText(mostF) +
+                     FormatUnitGroups(mostF, *tb::kThingHpTextFormat.ForLanguage(language))},
       {"DestroyCountUI", "X " + most32 + (korean ? "개 격파" : " destroyed")},
-      {"HandHpText", WholeNumberText(mostF) + "/" + WholeNumberText(mostF) + " (+" + WholeNumberText(mostF) +
-                         (korean ? "/초)" : "/sec)")},
-      {"SkillDamageText", std::string("<color=yellow>") + (korean ? "파워 " : "Power x") + "-2147483648" +
-                              (korean ? "배" : "") + "</color>"},
+      {"HandHpText", WholeNumberText(mostF) + "/" + WholeNumberText(mostF) + " (+" +
+                         WholeNumberText(mostF) + (korean ? "/초)" : "/sec)")},
+      {"SkillDamageText", std::string("<color=yellow>") + (korean ? "파워 " : "Power x") +
+                              "-2147483648" + (korean ? "배" : "") + "</color>"},
       {"GoldRewardText", *tb::RandomBoxGoldText(most, language)},
       {"GemRewardText", *tb::RandomBoxGemText(std::numeric_limits<std::int32_t>::max(), language)},
       {"ThingKindText", boxName},
@@ -143,13 +146,15 @@ TEST(PlayScreenTexts, TheLargestAmountsKeepToOneLineInsideTheirBoxes) {
       ASSERT_TRUE(w.Open("Main", size.w, size.h));
       // Each display shown (the random box's panel, a box in flight, the skill text); the
       // floating texts are copies under their anchors.
-      pf::Object* box = w.scene().Instantiate(*w.scene().Find("RandomBox"), w.scene().Find("RandomBoxPos"));
+      pf::Object* box =
+          w.scene().Instantiate(*w.scene().Find("RandomBox"), w.scene().Find("RandomBoxPos"));
       std::vector<std::pair<Display, pf::Object*>> shown;
       for (const Display& d : LargestAmounts(setting)) {
-        pf::Object* o = std::string(d.object) == "DamageText"   ? w.CopyAt("DamageText", "DamageTextSpawnPos")
-                        : std::string(d.object) == "RewardText" ? w.CopyAt("RewardText", "RewardTextSpawnPos")
-                        : std::string(d.object) == "ThingKindText" ? box->Child("ThingKindText")
-                                                                  : w.scene().Find(d.object);
+        pf::Object* o =
+            std::string(d.object) == "DamageText"   ? w.CopyAt("DamageText", "DamageTextSpawnPos")
+            : std::string(d.object) == "RewardText" ? w.CopyAt("RewardText", "RewardTextSpawnPos")
+            : std::string(d.object) == "ThingKindText" ? box->Child("ThingKindText")
+                                                       : w.scene().Find(d.object);
         ASSERT_NE(o, nullptr) << d.object;
         for (pf::Object* up = o; up; up = up->parent()) up->SetActive(true);  // hidden panels
         auto* text = o->Get<pf::Text>();
@@ -169,10 +174,10 @@ TEST(PlayScreenTexts, TheLargestAmountsKeepToOneLineInsideTheirBoxes) {
         EXPECT_LE(item.dst.w, boxWidth + 1);
         EXPECT_GE(item.dst.x, left - 1);
         EXPECT_LE(item.dst.x + item.dst.w, left + boxWidth + 1);
-        EXPECT_GE(item.dst.x, 0);                   // inside the window
+        EXPECT_GE(item.dst.x, 0);  // inside the window
         EXPECT_LE(item.dst.x + item.dst.w, 576 * k + 1);
         float font = o->Get<pf::Text>()->fontSize() * std::abs(s.y) * k;
-        EXPECT_LT(item.dst.h, 1.6f * font + 2);     // one line
+        EXPECT_LT(item.dst.h, 1.6f * font + 2);  // one line
       }
     }
   }
@@ -219,7 +224,8 @@ TEST(PlayScreenTexts, TheCameraShakeMovesTheWorldNotTheInterface) {
   ScreenWorld w;
   ASSERT_TRUE(w.Open("Main", 576, 1024));
   const char* world[] = {"Thing", "BGImage", "PlayerAni"};
-  const char* interface[] = {"TopBar", "goldText", "powerText", "HpSlider", "HandHpSlider", "FeverSlider", "SkillSpeedBtn"};
+  const char* interface[] = {"TopBar",       "goldText",    "powerText",    "HpSlider",
+                             "HandHpSlider", "FeverSlider", "SkillSpeedBtn"};
   auto firstX = [&](const char* name) {
     auto items = w.ItemsOf(w.scene().Find(name));
     return items.empty() ? -1e9f : items[0].dst.x + items[0].dst.y * 10000;
@@ -232,7 +238,8 @@ TEST(PlayScreenTexts, TheCameraShakeMovesTheWorldNotTheInterface) {
   int moved = 0;
   for (int i = 0; i < 10; ++i) {
     w.Frame();
-    for (std::size_t j = 0; j < std::size(interface); ++j) EXPECT_EQ(firstX(interface[j]), still[j]) << interface[j];
+    for (std::size_t j = 0; j < std::size(interface); ++j)
+      EXPECT_EQ(firstX(interface[j]), still[j]) << interface[j];
     moved += firstX("Thing") != thing;
     for (const char* name : world) EXPECT_FALSE(w.ItemsOf(w.scene().Find(name)).empty()) << name;
   }
@@ -272,11 +279,15 @@ TEST(TitleTexts, OutlinedOnEveryBackground) {
       SCOPED_TRACE(name);
       pf::Object* o = w.engine().scene()->Find(name);
       pf::Vec3 p = o->WorldPosition(), s = o->WorldScale();
-      int x0 = static_cast<int>(288 + p.x - o->size().x * s.x / 2), y0 = static_cast<int>(512 - p.y - o->size().y * s.y / 2);
+      int x0 = static_cast<int>(288 + p.x - o->size().x * s.x / 2),
+          y0 = static_cast<int>(512 - p.y - o->size().y * s.y / 2);
       int bright = 0, dark = 0;
-      for (int y = std::max(0, y0); y < std::min(1024, y0 + static_cast<int>(o->size().y * s.y)); ++y)
-        for (int x = std::max(0, x0); x < std::min(576, x0 + static_cast<int>(o->size().x * s.x)); ++x) {
-          Uint32 px = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch)[x];
+      for (int y = std::max(0, y0); y < std::min(1024, y0 + static_cast<int>(o->size().y * s.y));
+           ++y)
+        for (int x = std::max(0, x0); x < std::min(576, x0 + static_cast<int>(o->size().x * s.x));
+             ++x) {
+          Uint32 px = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) +
+                                                      y * picture->pitch)[x];
           int r = (px >> 16) & 0xff, g = (px >> 8) & 0xff, b = px & 0xff;
           bright += r >= 220 && g >= 220 && b >= 220;
           dark += r <= 70 && g <= 70 && b <= 70;

@@ -20,7 +20,9 @@
 namespace tbtest {
 namespace {
 
-std::string Shot(const std::string& name) { return testing::TempDir() + "window_test_" + name + ".png"; }
+std::string Shot(const std::string& name) {
+  return testing::TempDir() + "window_test_" + name + ".png";
+}
 
 const Size kSizes[] = {{576, 1024}, {555, 987}, {346, 614}, {900, 700}, {400, 1000}, {144, 256}};
 
@@ -71,7 +73,9 @@ TEST(WindowSizes, ClicksLandOnTheLogicalScreenAtEverySize) {
   WindowWorld w;
   w.engine().AddSceneBuilder("Probe", BuildProbeScene);
   std::vector<int> hits;
-  for (int i = 0; i < 5; ++i) w.engine().operations().Add("Probe.Hit" + std::to_string(i), nullptr, [&hits, i] { hits.push_back(i); });
+  for (int i = 0; i < 5; ++i)
+    w.engine().operations().Add("Probe.Hit" + std::to_string(i), nullptr,
+                                [&hits, i] { hits.push_back(i); });
   ASSERT_TRUE(w.Open(576, 1024, "Probe")) << w.error();
   for (Size s : kSizes) {
     SCOPED_TRACE(Name(s));
@@ -90,7 +94,8 @@ TEST(WindowSizes, ClicksLandOnTheLogicalScreenAtEverySize) {
     // A click on a bar, beside a corner probe, reaches nothing.
     if (box.viewport.x > 4 || box.viewport.y > 4) {
       hits.clear();
-      Click(box.viewport.x > 4 ? box.viewport.x - 3 : box.viewport.x + 5, box.viewport.y > 4 ? box.viewport.y - 3 : box.viewport.y + 5);
+      Click(box.viewport.x > 4 ? box.viewport.x - 3 : box.viewport.x + 5,
+            box.viewport.y > 4 ? box.viewport.y - 3 : box.viewport.y + 5);
       w.Frames(1);
       EXPECT_TRUE(hits.empty());
     }
@@ -120,16 +125,20 @@ struct Sums {
         int y0 = static_cast<int>(y * fy), y1 = std::max(y0 + 1, static_cast<int>((y + 1) * fy));
         double sum[3] = {0, 0, 0};
         for (int yy = y0; yy < y1; ++yy) {
-          auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + yy * s->pitch);
+          auto* row =
+              reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + yy * s->pitch);
           for (int xx = x0; xx < x1; ++xx)
             for (int c = 0; c < 3; ++c) sum[c] += (row[xx] >> (8 * c)) & 0xff;
         }
         for (int c = 0; c < 3; ++c)
-          At(c, x + 1, y + 1) = sum[c] / ((x1 - x0) * (y1 - y0)) + At(c, x, y + 1) + At(c, x + 1, y) - At(c, x, y);
+          At(c, x + 1, y + 1) =
+              sum[c] / ((x1 - x0) * (y1 - y0)) + At(c, x, y + 1) + At(c, x + 1, y) - At(c, x, y);
       }
   }
   double& At(int c, int x, int y) { return t[c][static_cast<std::size_t>(y * (w + 1) + x)]; }
-  double Cell(int c, int x, int y, int n) { return (At(c, x + n, y + n) - At(c, x, y + n) - At(c, x + n, y) + At(c, x, y)) / (n * n); }
+  double Cell(int c, int x, int y, int n) {
+    return (At(c, x + n, y + n) - At(c, x, y + n) - At(c, x + n, y) + At(c, x, y)) / (n * n);
+  }
 };
 
 Difference Compare(SDL_Surface* full, SDL_Surface* small) {
@@ -142,7 +151,8 @@ Difference Compare(SDL_Surface* full, SDL_Surface* small) {
       double nearest = 1e9, meanOfNearest = 0;
       for (int dy = -kShift; dy <= kShift; ++dy)
         for (int dx = -kShift; dx <= kShift; ++dx) {
-          if (x + dx < 0 || y + dy < 0 || x + dx + kCell > small->w || y + dy + kCell > small->h) continue;
+          if (x + dx < 0 || y + dy < 0 || x + dx + kCell > small->w || y + dy + kCell > small->h)
+            continue;
           double worst = 0, sum = 0;
           for (int c = 0; c < 3; ++c) {
             double diff = std::abs(big.Cell(c, x + dx, y + dy, kCell) - mine.Cell(c, x, y, kCell));
@@ -168,7 +178,8 @@ void ExpectSamePicture(const std::string& scene, pf::Language language, int fram
     WindowWorld w(language);
     ASSERT_TRUE(w.Open(sizes[i].w, sizes[i].h, scene)) << w.error();
     w.Frames(frames);
-    pictures[i] = w.Picture(Shot(scene + (language == pf::Language::Korean ? "Ko" : "En") + Name(sizes[i])));
+    pictures[i] =
+        w.Picture(Shot(scene + (language == pf::Language::Korean ? "Ko" : "En") + Name(sizes[i])));
     ASSERT_NE(pictures[i], nullptr) << w.error();
   }
   Difference d = Compare(pictures[0], pictures[1]);
@@ -206,8 +217,9 @@ TEST(WindowPicture, AFrameDrawnInPartsEqualsOneDrawnWhole) {
     ASSERT_EQ(parts->h, whole->h);
     int differing = 0;
     for (int y = 0; y < parts->h; ++y)
-      differing += std::memcmp(static_cast<Uint8*>(parts->pixels) + y * parts->pitch,
-                               static_cast<Uint8*>(whole->pixels) + y * whole->pitch, parts->w * 4) != 0;
+      differing +=
+          std::memcmp(static_cast<Uint8*>(parts->pixels) + y * parts->pitch,
+                      static_cast<Uint8*>(whole->pixels) + y * whole->pitch, parts->w * 4) != 0;
     EXPECT_EQ(differing, 0) << "rows that differ";
     SDL_FreeSurface(parts);
     SDL_FreeSurface(whole);
@@ -231,8 +243,8 @@ TEST(WindowPicture, AnUnchangedFrameDrawsNothingAndTheIdleTitleLittle) {
     title.Frames(1);
     most = std::max(most, title.window().redrawnPixels());
   }
-  EXPECT_GT(most, 0u);                   // the prompt pulses
-  EXPECT_LT(most, 555u * 987u / 10);     // and nothing else is drawn again
+  EXPECT_GT(most, 0u);                // the prompt pulses
+  EXPECT_LT(most, 555u * 987u / 10);  // and nothing else is drawn again
 }
 
 // The texture canvas (what a graphics card draws) and the software canvas lay out and draw the
@@ -243,7 +255,8 @@ TEST(WindowPicture, TheTextureCanvasDrawsWhatTheSoftwareCanvasDraws) {
   ASSERT_TRUE(w.Open(576, 1024, "Title")) << w.error();
   SDL_Window* other = SDL_CreateWindow("texture canvas", 0, 0, 576, 1024, 0);
   ASSERT_NE(other, nullptr) << SDL_GetError();
-  SDL_Renderer* renderer = SDL_CreateRenderer(other, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(other, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   ASSERT_NE(renderer, nullptr) << SDL_GetError();
   for (Size s : {Size{576, 1024}, Size{346, 614}}) {
     SCOPED_TRACE(Name(s));
@@ -252,7 +265,8 @@ TEST(WindowPicture, TheTextureCanvasDrawsWhatTheSoftwareCanvasDraws) {
     SDL_Surface* pictures[2] = {nullptr, nullptr};
     {
       tb::TextureCanvas canvas(renderer);
-      tb::SceneRenderer scene(canvas, w.engine().log(), std::string(TAPBREAK_BINARY_DIR) + "/assets/sprites");
+      tb::SceneRenderer scene(canvas, w.engine().log(),
+                              std::string(TAPBREAK_BINARY_DIR) + "/assets/sprites");
       std::string error;
       ASSERT_TRUE(canvas.Resize(box, error)) << error;
       ASSERT_TRUE(scene.Open(error)) << error;
