@@ -1,0 +1,22 @@
+#pragma once
+// The calls the upgrade purchases make beyond the game state: their sound cues, the message
+// box (found by the scene tag "challangeManager" at each use) and the menu panels' manager.
+#include "platform/Component.h"
+
+namespace tb {
+
+void PlayOkCue();  // btnOKEffectPlay
+void PlayNoCue();  // btnNoEffectPlay
+
+// The message box's gold and gem messages; nothing when the scene has no message box.
+void MessageGoldLack(pf::Component& caller);
+void MessageGemLack(pf::Component& caller);
+void MessageComboLack(pf::Component& caller);
+
+// Of the menu panels' manager: stops every held upgrade purchase; toggles the shop at its gem
+// exchange; toggles the shop at its gem section.
+void AutoUpgradeBugFix(pf::Component& caller);
+void GemShopForGoldBtn(pf::Component& caller);
+void GemShopForGemBtn(pf::Component& caller);
+
+}  // namespace tb
