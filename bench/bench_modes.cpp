@@ -1,9 +1,11 @@
-// The challenge's per-frame stage step and texts, and a mode snapshot's save and restore.
+// The challenge's per-frame stage step and texts, a mode snapshot's save and restore, and the
+// play frame in the gold-bar mode.
 #include <benchmark/benchmark.h>
 
 #include "bench/PlayBench.h"
 #include "modes/ChallangeMananger.h"
 #include "modes/GoldBarManager.h"
+#include "play/ClickScreen.h"
 
 namespace {
 
@@ -46,5 +48,46 @@ void BM_GoldBarSnapshotRoundTrip(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GoldBarSnapshotRoundTrip);
+
+// One play frame (physics included) in gold-bar modes played back to back: a tap on the tap
+// area every 0.1 s, each sending a coin and a reward text, every tenth breaking the gold bar
+// with its bursts of ten coins; a new mode starts from a full gauge as soon as the thing is
+// whole again. The frames that start a mode or end one are timed with the others.
+void BM_GoldBarModeFrameWithCoinStream(benchmark::State& state) {
+  PlayBench b(9);
+  b.keys.criticalPercentage.Set(-1);
+  b.keys.power.Set(100);  // ten taps break the gold bar of stage 1
+  b.keys.randomBoxProbability.Set(0);  // no reward panel over the tap area
+  b.keys.handHpRestore.Set(100);        // the hand is never knocked out
+  b.Start();
+  pf::Engine& engine = b.engine;
+  tb::ClickScreen& cs = *tb::ClickScreen::clickScreen;
+  pf::Scene& scene = *engine.scene();
+  std::int64_t frame = 0;
+  double coins = 0, modeFrames = 0;
+  auto step = [&] {
+    if (b.keys.goldBarMode.Get() == 0) {
+      b.keys.goldBarHp.Set(300);
+      if (cs.GoldBarSlider->value() >= 1 && b.keys.thingCondition.Get() == 1) cs.GoldBarModeOn();
+    }
+    if (frame % 6 == 0) b.Tap();
+    engine.Frame();
+    ++frame;
+  };
+  for (int i = 0; i < 600; ++i) step();  // a few modes: coins and bursts in the air
+  std::int64_t timed = 0;
+  for (auto _ : state) {
+    step();
+    state.PauseTiming();
+    for (pf::Object* o : scene.objects())
+      if (o && o->name() == "GoldObject" && o->activeSelf()) coins += 1;
+    modeFrames += b.keys.goldBarMode.Get();
+    ++timed;
+    state.ResumeTiming();
+  }
+  state.counters["coins"] = coins / static_cast<double>(timed);  // copies: the template is hidden
+  state.counters["inMode"] = modeFrames / static_cast<double>(timed);
+}
+BENCHMARK(BM_GoldBarModeFrameWithCoinStream)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

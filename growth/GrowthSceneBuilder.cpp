@@ -5,6 +5,7 @@
 #include "growth/BgSkinPanelManager.h"
 #include "growth/BuffBtnManager.h"
 #include "growth/GachaManager.h"
+#include "growth/GemManager.h"
 #include "growth/ItemManager.h"
 #include "growth/ShopPages.h"
 #include "platform/Object.h"
@@ -114,6 +115,8 @@ void BuildGrowthScene(pf::Scene& scene) {
   pf::Object* buffs = scene.Create("BuffBtnManager");
   buffs->SetTag("buffBtnManager");
   buffs->Add<BuffBtnManager>();
+
+  scene.Create("GemManager")->Add<GemManager>();
 
   // The backgrounds draw on the play screen's background objects.
   auto* bgs = scene.Create("BgSkinPanelManager")->Add<BgSkinPanelManager>();

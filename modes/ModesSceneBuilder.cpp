@@ -4,6 +4,7 @@
 
 #include "modes/ChallangeMananger.h"
 #include "modes/GoldBarManager.h"
+#include "modes/GoldBarModeDataManager.h"
 #include "platform/PanelKit.h"
 #include "platform/Ui.h"
 
@@ -68,9 +69,12 @@ void AddChallangeMananger(pf::Scene& scene) {
   manager->Message = AddMessageBox(kit);
 }
 
+// The gold-bar manager, and the mode's enter and leave on the play screen's mode object.
 void AddGoldBarManager(pf::Scene& scene) {
   auto* manager = scene.Create("GoldBarManager")->Add<GoldBarManager>();
   manager->HpSlider = SliderOf(scene, "HpSlider");
+  if (pf::Object* mode = scene.Find("GoldBarModeSaveLoadDateObj"))
+    mode->Add<GoldBarModeDataManager>();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // thing send it to the god group's last thing or to none (modes/ChallangeManangerStage.cpp).
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "state/Things.h"
@@ -11,6 +12,14 @@
 namespace tb {
 
 inline constexpr int kLastStage = 57;  // all 56 challenges won
+
+// One amount for each stage 1..57 (the gold bar's maximum HP, the gem exchange's gold), and the
+// amount of `stage`; none for a stage outside 1..57.
+using StageAmounts = std::array<double, kLastStage>;
+constexpr std::optional<double> AmountAtStage(const StageAmounts& table, int stage) {
+  if (stage < 1 || stage > kLastStage) return std::nullopt;
+  return table[static_cast<std::size_t>(stage - 1)];
+}
 
 // How a challenge break on the stage thing is settled, by the thing's level.
 enum class StageClear : std::uint8_t {

@@ -99,6 +99,8 @@ void ClickScreen::Awake() {
       {"ReturnLvSetting", &ClickScreen::ReturnLvSetting},
       {"GoldBarModeOn", &ClickScreen::GoldBarModeOn},
       {"GoldBarHpInc", &ClickScreen::GoldBarHpInc},
+      {"GoldBarScaleReturn", &ClickScreen::GoldBarScaleReturn},
+      {"GoldBarDelayReset", &ClickScreen::GoldBarDelayReset},
       {"GoldSpawn", &ClickScreen::GoldSpawn},
       {"Gold10Spawn", &ClickScreen::Gold10Spawn},
       {"CancleGoldSpawn", &ClickScreen::CancleGoldSpawn},

@@ -175,8 +175,14 @@ class ClickScreen : public pf::Component {
   void ShakeAll(float strength);
 
   // Gold-bar mode (ClickScreenGoldBar.cpp).
+  // The gold-bar button: starts the mode from a full gauge, outside a challenge, while the
+  // thing is whole; otherwise a message and the refusal cue.
   void GoldBarModeOn();
+  // Every taken tap, after its damage: the charge outside the mode; in the mode a reward text
+  // and a coin, or, on the breaking tap, the bursts and the mode's end.
   void GoldBarHpInc();
+  void GoldBarScaleReturn();  // timer "GoldBarScaleReturn", 0.2 s after the start
+  void GoldBarDelayReset();   // timer "GoldBarDelayReset", 1.3 s after the break
   void GoldSpawn();
   void Gold10Spawn();
   void CancleGoldSpawn();

@@ -313,6 +313,27 @@ void BuildSkillBreak(pf::Scene& scene, ClickScreen* cs, pf::Object* tapArea) {
   scene.Find("SkillSpeedBtnText")->Get<pf::Text>()->SetFontSize(20);
 }
 
+// The gold-bar gauge, which is also the mode's button: a gold-bar icon and the gauge (0 to 1)
+// under its frame picture `GoldBarFill`; while the gauge is full the button lights up with
+// "Ready!" (the ready text's own glow). The mode object starts hidden; the frame step shows it
+// while the mode runs.
+void BuildGoldBarGauge(pf::Scene& scene, ClickScreen* cs) {
+  pf::Object* button = Place(scene, "GoldBarBtn", nullptr, {132, 360, 0}, {290, 48});
+  button->SetAcceptsTaps(true);
+  button->Add<pf::Button>()->onClick = {"ClickScreen.GoldBarModeOn"};
+  AddImage(Place(scene, "GoldBarIcon", button, {-122, 0, 0}, {44, 44}), "goldbar_icon");
+  pf::Object* gauge = Place(scene, "GoldBarSlider", button, {24, 0, 0}, {220, 22});
+  cs->GoldBarSlider = AddSlider(gauge, 1, kGoldColor);
+  pf::Object* frame = Place(scene, "GoldBarFill", gauge, {0, 0, 0}, {230, 30});
+  cs->GoldBarFill = AddImage(frame, "ui_bar_frame");
+  pf::Object* ready = Place(scene, "GoldBarReadyText", button, {0, 0, 0}, {290, 48});
+  AddImage(ready, kFill, {1, 0.93f, 0.45f, 0.45f});
+  cs->GoldBarReadyText = AddText(ready, "Ready!", 24, {0.3f, 0.16f, 0, 1}, true);
+  ready->SetActive(false);
+  cs->GoldBarModeSaveLoadDateObj = Place(scene, "GoldBarModeSaveLoadDateObj", nullptr, {0, 0, 0});
+  cs->GoldBarModeSaveLoadDateObj->SetActive(false);
+}
+
 #if defined(TAPBREAK_DEV_CHEATS)
 void BuildCheatPanel(pf::Scene& scene) {
   pf::Object* panel = Place(scene, "Cheat", nullptr, {230, 120, 0});
@@ -392,13 +413,7 @@ void BuildPlayScene(pf::Scene& scene) {
       AddImage(Place(scene, "SeletedThingImage", nullptr, {-240, 360, 0}, {52, 52}), "empty");
   cs->DestroyCountUI =
       AddText(Place(scene, "DestroyCountUI", nullptr, {-120, 360, 0}, {170, 36}), "", 22);
-  pf::Object* goldBar = Place(scene, "GoldBarSlider", nullptr, {150, 360, 0}, {220, 22});
-  cs->GoldBarSlider = AddSlider(goldBar, 1, kGoldColor);
-  cs->GoldBarFill = AddImage(Place(scene, "GoldBarFill", goldBar, {0, 0, 0}), "empty");
-  cs->GoldBarReadyText =
-      AddText(Place(scene, "GoldBarReadyText", goldBar, {0, 0, 0}, {220, 22}), "", 18);
-  cs->GoldBarModeSaveLoadDateObj = Place(scene, "GoldBarModeSaveLoadDateObj", nullptr, {0, 0, 0});
-  cs->GoldBarModeSaveLoadDateObj->SetActive(false);
+  BuildGoldBarGauge(scene, cs);
 
   // The thing's HP bar; its background flashes red at each settlement.
   pf::Object* hpBack = Place(scene, "HpSliderBackground", nullptr, {0, 300, 0}, {416, 46});

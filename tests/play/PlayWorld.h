@@ -64,6 +64,16 @@ class PlayWorld {
     cs().feverPower = d().power.Get() * d().glovesBuff.Get() * 2;
   }
 
+  // The gold-bar mode as a player starts it: a full charge, a frame for the gauge to show it,
+  // the button, and the frame whose step shows the mode object. Taps are taken again 0.2 s
+  // after the button.
+  void StartGoldBarMode() {
+    d().goldBarHp.Set(300);
+    Frame();
+    engine_.CallOperation("ClickScreen.GoldBarModeOn");
+    Frame();
+  }
+
   // A tap between frames, as the auto-breaking routine makes it.
   void Tap() { engine_.CallOperation("ClickScreen.ScreenClick"); }
   // A player's tap on the tap area, delivered in the next frame.

@@ -198,10 +198,9 @@ TEST(FeverMusic, GoldBarTrackPausedAndResumedByFever) {
   PlayWorld w;
   Ready(w);
   w.d().isBGM.Set(1);
-  w.d().goldBarMode.Set(1);
+  w.StartGoldBarMode();
   auto* audio = tb::AudioManager::audioManager;
-  audio->AudioIdleStop();
-  audio->AudioGoldBarModePlay();
+  ASSERT_TRUE(audio->audioGoldBarMode->isPlaying());
   w.cs().FeverSlider->SetValue(100);
   w.Frame();
   EXPECT_TRUE(audio->audioFever->isPlaying());

@@ -121,8 +121,9 @@ TEST(RewardTextOfASettlement, ShowsTheRewardPaid) {
 TEST(CoinBurst, TenCoinsEveryTwoHundredthsUntilCancelled) {
   PlayWorld w;
   w.Start();
-  w.d().goldBarTouchReward.Set(5);
-  w.d().goldBarMode.Set(0);
+  w.Frame();
+  const double touch = w.d().goldBarTouchReward.Get();
+  ASSERT_GT(touch, 0);
   double gold = w.d().gold.Get();
   w.cs().Gold10Spawn();
   w.cs().Invoke("CancleGoldSpawn", 0.18, [&] { w.cs().CancleGoldSpawn(); });
@@ -132,7 +133,7 @@ TEST(CoinBurst, TenCoinsEveryTwoHundredthsUntilCancelled) {
   EXPECT_FALSE(w.cs().IsInvoking("Gold10Spawn"));
   w.Frame(240);
   EXPECT_EQ(w.CountShown("GoldObject"), 0);
-  EXPECT_DOUBLE_EQ(w.d().gold.Get() - gold, 60 * 10.0);
+  EXPECT_DOUBLE_EQ(w.d().gold.Get() - gold, 60 * 2 * touch);
   EXPECT_EQ(Count(w.Sounds(), "effectCoin play"), 60);
 }
 
@@ -141,8 +142,8 @@ TEST(CoinBurst, TenCoinsEveryTwoHundredthsUntilCancelled) {
 TEST(PlayScreenCoin, ArrivesAtTheGoldCounterAndLetsTapsThrough) {
   PlayWorld w;
   w.Start();
-  w.d().goldBarTouchReward.Set(5);
-  w.d().goldBarMode.Set(1);
+  w.StartGoldBarMode();
+  const double touch = w.d().goldBarTouchReward.Get();
   double gold = w.d().gold.Get();
   w.engine().CallOperation("ClickScreen.GoldSpawn");
   pf::Object* coin = Newest(w, "GoldObject");
@@ -158,20 +159,23 @@ TEST(PlayScreenCoin, ArrivesAtTheGoldCounterAndLetsTapsThrough) {
     ++frames;
   }
   EXPECT_LT(frames, 100);
-  EXPECT_DOUBLE_EQ(w.d().gold.Get() - gold, 5);
+  EXPECT_EQ(w.d().goldBarMode.Get(), 1);
+  EXPECT_DOUBLE_EQ(w.d().gold.Get() - gold, touch);
 }
 
 namespace {
 
-// A started play screen with three coins in the air, `gold` 100 and the touch reward 5.
-void ThreeCoinsInFlight(PlayWorld& w, int goldBarMode) {
+// A started play screen, in the gold-bar mode or not, with three coins in the air and `gold`
+// 100; gives the touch reward.
+double ThreeCoinsInFlight(PlayWorld& w, bool inGoldBarMode) {
   w.Start();
+  if (inGoldBarMode) w.StartGoldBarMode();
+  else w.Frame();
   w.d().gold.Set(100);
-  w.d().goldBarTouchReward.Set(5);
-  w.d().goldBarMode.Set(goldBarMode);
   for (int i = 0; i < 3; ++i) w.cs().GoldSpawn();
   w.Frame();
   w.Sounds();
+  return w.d().goldBarTouchReward.Get();
 }
 
 }  // namespace
@@ -179,18 +183,18 @@ void ThreeCoinsInFlight(PlayWorld& w, int goldBarMode) {
 // Leaving by the exit panel pays the coins in flight before the save, and not again later.
 TEST(PlayScreenCoin, ExitPaysBeforeTheSave) {
   PlayWorld w;
-  ThreeCoinsInFlight(w, 1);
+  const double touch = ThreeCoinsInFlight(w, true);
   w.cs().ExitGame();
-  EXPECT_DOUBLE_EQ(w.d().gold.Get(), 115);
+  EXPECT_DOUBLE_EQ(w.d().gold.Get(), 100 + 3 * touch);
   EXPECT_EQ(Count(w.Sounds(), "effectCoin play"), 3);
   w.Frame(200);
-  EXPECT_DOUBLE_EQ(w.d().gold.Get(), 115);
+  EXPECT_DOUBLE_EQ(w.d().gold.Get(), 100 + 3 * touch);
 }
 
 // The coins that the full reset removes pay nothing and play nothing.
 TEST(PlayScreenCoin, FullResetPaysNothing) {
   PlayWorld w;
-  ThreeCoinsInFlight(w, 0);
+  ThreeCoinsInFlight(w, false);
   w.engine().CallOperation("ClickScreen.Reset");
   EXPECT_EQ(w.scene().name(), "Title");
   EXPECT_FALSE(w.store().Has("gold"));
@@ -200,8 +204,8 @@ TEST(PlayScreenCoin, FullResetPaysNothing) {
 // Any other scene change pays them, though the game state's object is removed first.
 TEST(PlayScreenCoin, SceneChangePays) {
   PlayWorld w;
-  ThreeCoinsInFlight(w, 0);
+  const double touch = ThreeCoinsInFlight(w, false);
   w.engine().LoadScene("Title");
   w.engine().AfterCallback();
-  EXPECT_DOUBLE_EQ(w.keys().gold.Get(), 130);
+  EXPECT_DOUBLE_EQ(w.keys().gold.Get(), 100 + 3 * 2 * touch);
 }

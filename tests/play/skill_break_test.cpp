@@ -126,6 +126,7 @@ TEST(SkillBreak, HoldChargesAfterThreeTenthsOfASecond) {
       s.w.d().Is(23).Set(1);  // UniThing10
     }
     s.w.d().goldBarMode.Set(c.goldBarMode);
+    s.w.cs().GoldBarSlider->SetValue(1);  // a mode that runs on
     s.w.Frame();
     ASSERT_EQ(s.w.d().isPlanet.Get(), c.planet ? 1 : 0);
     s.Press();
