@@ -4,9 +4,12 @@
 
 #include "growth/BgSkinPanelManager.h"
 #include "growth/BuffBtnManager.h"
+#include "growth/BuffBtnManagerPanel.h"
 #include "growth/GachaManager.h"
 #include "growth/GemManager.h"
 #include "growth/ItemManager.h"
+#include "growth/MenuPanels.h"
+#include "growth/PanelOnOffManager.h"
 #include "growth/ShopPages.h"
 #include "platform/Object.h"
 #include "platform/PanelKit.h"
@@ -26,6 +29,46 @@ const pf::Color kWornRow{1.0f, 0.84f, 0.25f, 0.3f};
 pf::Image* ImageOf(pf::Scene& scene, const char* name) {
   pf::Object* o = scene.Find(name);
   return o ? o->Get<pf::Image>() : nullptr;
+}
+
+// The menu panels' manager with this scene's references, and the draw order of the menus: the
+// close layer, the panels over it (built by their own folders' builders, found by name), the
+// close button over the panels.
+void AddMenuPanels(pf::Scene& scene, pf::PanelKit& kit) {
+  auto* manager = scene.Create("PanelOnOffManager")->Add<PanelOnOffManager>();
+  manager->UIPanel = kit.AddCloseLayer({.name = "UIPanel"});
+  const std::pair<const char*, pf::ObjectRef PanelOnOffManager::*> panels[] = {
+      {"HandUpgradePanel", &PanelOnOffManager::HandUpgradePanel},
+      {"PlayerInfoPanel", &PanelOnOffManager::PlayerInfoPanel},
+      {"ThingUpgradePanel", &PanelOnOffManager::ThingUpgradePanel},
+      {"BgSkinPanel", &PanelOnOffManager::BgSkinPanel},
+      {"ShopPanel", &PanelOnOffManager::ShopPanel}};
+  for (const auto& [name, reference] : panels) {
+    pf::Object* panel = scene.Find(name);
+    if (!panel) continue;
+    panel->SetAsLastSibling();
+    manager->*reference = panel;
+  }
+  const float band = kit.look().captionBand;
+  pf::Object* close =
+      kit.AddButton({.name = "UIPanelCloseBtn",
+                     .at = {kMenuPanelAt.x + kMenuPanelSize.x / 2 - band / 2,
+                            kMenuPanelAt.y + kMenuPanelSize.y / 2 - band / 2, 0},
+                     .size = {band - 24, band - 24},
+                     .label = "X",
+                     .operation = "PanelOnOffManager.CloseBtn"})
+          .object;
+  close->SetActive(false);
+  manager->UIPanelCloseBtn = close;
+}
+
+// The bottom menu with the catalogue's button; the other menu buttons take their own slots.
+void AddBottomMenu(pf::PanelKit& kit) {
+  pf::Object* bar = kit.Place("BottomUI", nullptr, kBottomMenuAt, kBottomMenuSize);
+  kit.AddImage(bar, "", {0.06f, 0.06f, 0.12f, 0.85f});
+  bar->SetAcceptsTaps(true);  // a tap between its buttons does not reach the play field
+  AddBottomMenuButton(kit, bar, BottomMenuSlot::ThingUpgrade, "ThingUpgradeBtn", "icon_things",
+                      "PanelOnOffManager.ThingUpgradeBtn");
 }
 
 // A hidden page that grows with its rows, on a backing of the panels' colour, with its
@@ -114,7 +157,7 @@ void BuildGachaPopUp(pf::PanelKit& kit, GachaManager* gacha) {
 void BuildGrowthScene(pf::Scene& scene) {
   pf::Object* buffs = scene.Create("BuffBtnManager");
   buffs->SetTag("buffBtnManager");
-  buffs->Add<BuffBtnManager>();
+  BuildBuffBtnPanel(scene, *buffs->Add<BuffBtnManager>());
 
   scene.Create("GemManager")->Add<GemManager>();
 
@@ -130,9 +173,13 @@ void BuildGrowthScene(pf::Scene& scene) {
   auto* gacha = scene.Create("GachaManager")->Add<GachaManager>();
 
   pf::PanelKit kit(scene);
+  AddMenuPanels(scene, kit);
   for (ItemSlot slot : kItemSlots) BuildItemPage(kit, slot);
   BuildGachaPage(kit);
+  AddBottomMenu(kit);
   BuildGachaPopUp(kit, gacha);
+  // The message box speaks over the menus.
+  if (pf::Object* box = scene.Find("Message")) box->SetAsLastSibling();
 }
 
 }  // namespace tb

@@ -70,8 +70,10 @@ void ChallangeMananger::Awake() {
       {"MessageNotReadyGodMode", &ChallangeMananger::MessageNotReadyGodMode},
       {"MessagegSaving", &ChallangeMananger::MessagegSaving},
       {"MessagegSaveCompleate", &ChallangeMananger::MessagegSaveCompleate},
+      {"MessagegSaveFail", &ChallangeMananger::MessagegSaveFail},
       {"MessagegLoading", &ChallangeMananger::MessagegLoading},
       {"MessagegLoadCompleate", &ChallangeMananger::MessagegLoadCompleate},
+      {"MessagegLoadFail", &ChallangeMananger::MessagegLoadFail},
       {"MessagegCodeApply", &ChallangeMananger::MessagegCodeApply},
       {"MessagegSkillSpeed", &ChallangeMananger::MessagegSkillSpeed},
       {"MessageLoginFail", &ChallangeMananger::MessageLoginFail},
@@ -203,11 +205,17 @@ void ChallangeMananger::MessagegSaving() {
 void ChallangeMananger::MessagegSaveCompleate() {
   ShowMessage("저장이 완료되었습니다!", "Saving is complete!");
 }
+void ChallangeMananger::MessagegSaveFail() {
+  ShowMessage("저장에 실패했습니다!", "Saving failed!");
+}
 void ChallangeMananger::MessagegLoading() {
   ShowMessage("게임 데이터 불러오는중...", "Loading game data...");
 }
 void ChallangeMananger::MessagegLoadCompleate() {
   ShowMessage("성공적으로 불러왔습니다!", "Loading is complete!");
+}
+void ChallangeMananger::MessagegLoadFail() {
+  ShowMessage("불러오기에 실패했습니다!", "Loading failed!");
 }
 void ChallangeMananger::MessagegCodeApply() { ShowMessage("적용되었습니다!", "Applied!"); }
 // The English text holds two zero-width spaces (U+200B) after "Speed ".

@@ -75,8 +75,10 @@ class ChallangeMananger : public pf::Component, public ModeSnapshot {
   void MessageNotReadyGodMode();
   void MessagegSaving();
   void MessagegSaveCompleate();
+  void MessagegSaveFail();
   void MessagegLoading();
   void MessagegLoadCompleate();
+  void MessagegLoadFail();
   void MessagegCodeApply();
   void MessagegSkillSpeed();
   void MessageLoginFail();

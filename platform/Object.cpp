@@ -1,5 +1,6 @@
 #include "platform/Object.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Engine.h"
@@ -75,6 +76,15 @@ void Object::SetParent(Object* parent, bool keepWorld) {
   if (keepWorld) SetWorldPosition(world);
   if (was != ActiveInHierarchy()) scene_->SetActiveChanged(*this, was);
 }
+
+void Object::SetAsLastSibling() {
+  auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
+  auto it = std::find_if(siblings.begin(), siblings.end(),
+                         [this](const std::unique_ptr<Object>& o) { return o.get() == this; });
+  if (it != siblings.end()) std::rotate(it, it + 1, siblings.end());
+}
+
+Object* ObjectRef::get() const { return scene_ ? scene_->ById(id_) : nullptr; }
 
 Object* Object::Child(const std::string& path) const {
   auto slash = path.find('/');

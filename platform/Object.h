@@ -3,6 +3,7 @@
 // Positions are in the units of the parent (the screen root is logical pixels, origin at the
 // screen's centre, y up); rotation is about the screen's axis in degrees. An object owns its
 // children and its components. Hiding a parent hides its children.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,9 @@ class Object {
   void SetParent(Object* parent, bool keepWorld = false);
   // The child with this name, or a path "A/B" below this object; null if none.
   Object* Child(const std::string& path) const;
+  // Moves the object to the end of its parent's children (of the scene's roots for a root),
+  // so that it is drawn over its siblings and hit before them.
+  void SetAsLastSibling();
 
   Vec3 localPosition() const { return position_; }
   void SetLocalPosition(Vec3 p) { position_ = p; }
@@ -129,6 +133,23 @@ class Object {
   float rotation_ = 0;
   Vec3 scale_{1, 1, 1};
   Vec2 size_{0, 0};
+};
+
+// A reference to a scene object that reads null once the object is destroyed, for a component
+// that may outlive the objects it refers to (one kept across scene loads). It is valid as long
+// as the scene of the object lives (the engine keeps one scene across loads).
+class ObjectRef {
+ public:
+  ObjectRef() = default;
+  ObjectRef(Object* object)  // NOLINT(google-explicit-constructor): assigned like a pointer
+      : scene_(object ? &object->scene() : nullptr), id_(object ? object->id() : 0) {}
+  Object* get() const;  // null for none, or once the object is destroyed
+  Object* operator->() const { return get(); }
+  explicit operator bool() const { return get() != nullptr; }
+
+ private:
+  Scene* scene_ = nullptr;
+  std::uint64_t id_ = 0;
 };
 
 }  // namespace pf

@@ -22,7 +22,9 @@
 //   a row (y ~360): selected-thing icon, break count, gold-bar gauge;
 //   the thing's HP bar (y 300) over the thing, large in the middle (y 60), the zoom button of
 //   the planet things at its upper right;
-//   the player's figure below the thing (y -250), the hand-HP and fever gauges (y -410).
+//   the player's figure below the thing (y -250), the hand-HP and fever gauges (y -410);
+//   the buff panel (growth) in a column at the left edge beside the thing (x -284 .. -188,
+//   y 268 .. -84), between the HP bar and the skill-break bar.
 // The tap area covers the play field between the top bar and the bottom edge's menu band.
 // Templates are hidden; nothing but the tap area, the panels and their buttons catches a tap.
 // Broken parts fly from their anchors and fall into the catcher below the screen.
@@ -433,6 +435,10 @@ void BuildPlayScene(pf::Scene& scene) {
   AddText(Place(scene, "FeverLabel", fever, {0, 0, 0}, {260, 28}), "FEVER", 18, kTextColor, true);
 
   BuildSkillBreak(scene, cs, tapArea);
+
+  // The buff panel's column, filled by the growth builder: over the play field, under the
+  // flying objects, the random box and the panels.
+  Place(scene, "BuffBtnPanel", nullptr, {-236, 92, 0}, {96, 352});
 
   // Templates of the flying objects (hidden; copies are made under the anchors).
   pf::Object* damageText = Place(scene, "DamageText", nullptr, {0, 0, 0}, {260, 56});

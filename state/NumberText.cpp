@@ -10,7 +10,9 @@ namespace tb {
 
 namespace {
 
-constexpr int kSignificantDigits = 15;
+constexpr int kDoubleDigits = 15;
+constexpr int kFloatDigits = 7;
+constexpr int kMaxDigits = kDoubleDigits;
 
 bool IsSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
@@ -62,18 +64,18 @@ std::optional<T> ParseWith(std::string_view text) {
   return value;
 }
 
-}  // namespace
-
-std::size_t FormatDouble(double value, char (&out)[kNumberTextMax]) {
+// The general form of `value` rounded to `significant` digits (at most kMaxDigits): fixed
+// notation while the rounded value's decimal exponent lies in -4..significant-1.
+std::size_t FormatGeneral(double value, int significant, char (&out)[kNumberTextMax]) {
   if (!std::isfinite(value)) return 0;
-  // Scientific with 15 significant digits: "-d.dddddddddddddde+XX".
+  // Scientific with the significant digits: "-d.dddddddddddddde+XX".
   char sci[kNumberTextMax + 8];
   auto res = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific,
-                           kSignificantDigits - 1);
+                           significant - 1);
   const char* p = sci;
   bool negative = *p == '-';
   if (negative) ++p;
-  char digits[kSignificantDigits];
+  char digits[kMaxDigits];
   int count = 0;
   for (; p != res.ptr && *p != 'e'; ++p)
     if (*p != '.') digits[count++] = *p;
@@ -86,7 +88,7 @@ std::size_t FormatDouble(double value, char (&out)[kNumberTextMax]) {
     return n;
   }
   if (negative) out[n++] = '-';
-  if (exponent >= -4 && exponent < kSignificantDigits) {
+  if (exponent >= -4 && exponent < significant) {
     if (exponent < 0) {
       out[n++] = '0';
       out[n++] = '.';
@@ -114,6 +116,21 @@ std::size_t FormatDouble(double value, char (&out)[kNumberTextMax]) {
   return static_cast<std::size_t>(e.ptr - out);
 }
 
+}  // namespace
+
+std::size_t FormatDouble(double value, char (&out)[kNumberTextMax]) {
+  return FormatGeneral(value, kDoubleDigits, out);
+}
+
+std::size_t FormatFloat(float value, char (&out)[kNumberTextMax]) {
+  return FormatGeneral(static_cast<double>(value), kFloatDigits, out);
+}
+
+std::string FloatText(float value) {
+  char buf[kNumberTextMax];
+  return std::string(buf, FormatFloat(value, buf));
+}
+
 std::string DoubleText(double value) {
   char buf[kNumberTextMax];
   return std::string(buf, FormatDouble(value, buf));
@@ -127,6 +144,12 @@ std::size_t FormatLong(std::int64_t value, char (&out)[kNumberTextMax]) {
 std::string LongText(std::int64_t value) {
   char buf[kNumberTextMax];
   return std::string(buf, FormatLong(value, buf));
+}
+
+std::string TwoDigitText(int value) {
+  std::string text = std::to_string(value);
+  if (value >= 0 && value < 10) text.insert(text.begin(), '0');
+  return text;
 }
 
 std::optional<double> ParseDouble(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
-// The number texts of stored doubles and 64-bit integers, in one fixed format whatever the
-// device's number format: "." as the decimal point, "-" as the sign, no group separators.
+// The number texts of stored doubles and 64-bit integers, and of the cloud save text's numbers,
+// in one fixed format whatever the device's number format: "." as the decimal point, "-" as
+// the sign, no group separators.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -20,9 +21,17 @@ inline constexpr std::size_t kNumberTextMax = 32;
 std::size_t FormatDouble(double value, char (&out)[kNumberTextMax]);
 std::string DoubleText(double value);  // FormatDouble as a string; "" for NaN and infinity
 
+// The same general form of a single-precision value with 7 significant digits: fixed notation
+// while the decimal exponent lies in -4..6 ("0.01", "1.1", "1234567"), otherwise exponent
+// notation ("1E+07", "1.401298E-45"). 0 for NaN and infinity, as FormatDouble.
+std::size_t FormatFloat(float value, char (&out)[kNumberTextMax]);
+std::string FloatText(float value);  // "" for NaN and infinity
+
 // Decimal digits with "-" in front of a negative value.
 std::size_t FormatLong(std::int64_t value, char (&out)[kNumberTextMax]);
 std::string LongText(std::int64_t value);
+// The number in at least two digits, as object names count ("01" .. "09", "10", "130").
+std::string TwoDigitText(int value);
 
 // Parses a finite double: white space around the number and one leading sign are allowed;
 // decimal point "." and an exponent "E"/"e" with an optional sign. Anything else (group

@@ -1,5 +1,7 @@
 #include "things/ThingUpgrade.h"
 
+#include <utility>
+
 #include "modes/ChallangeMananger.h"
 #include "platform/Ui.h"
 #include "state/AudioManager.h"
@@ -32,6 +34,25 @@ void ThingUpgrade::Awake() {
       Expose("ThingUpgrade." + down, [this, n] { PurchaseDowngrade(n); });
     Expose("ThingUpgrade." + BtnUIOperation(n), [this, n] { UpdateBtnUI(n); });
   }
+  // The catalogue panel's tabs and its refresh operations.
+  const std::pair<const char*, void (ThingUpgrade::*)()> panel[] = {
+      {"EarthThingOn", &ThingUpgrade::EarthThingOn},
+      {"UniverseThingOn", &ThingUpgrade::UniverseThingOn},
+      {"GodThingOn", &ThingUpgrade::GodThingOn},
+      {"SelectText", &ThingUpgrade::SelectText},
+      {"ThingNumText", &ThingUpgrade::ThingNumText},
+      {"UnlockEarthThing", &ThingUpgrade::UnlockEarthThing},
+      {"UnlockUniverseThing", &ThingUpgrade::UnlockUniverseThing},
+      {"UnlockGodThing", &ThingUpgrade::UnlockGodThing},
+      {"UnlockEarthText", &ThingUpgrade::UnlockEarthText},
+      {"UnlockUniText", &ThingUpgrade::UnlockUniText},
+      {"UnlockGodText", &ThingUpgrade::UnlockGodText},
+      {"AddLockImageOnOff", &ThingUpgrade::AddLockImageOnOff},
+      {"DownLockImageOnOff", &ThingUpgrade::DownLockImageOnOff},
+      {"SelectedImageChange", &ThingUpgrade::SelectedImageChange},
+  };
+  for (const auto& [name, operation] : panel)
+    Expose(std::string("ThingUpgrade.") + name, [this, operation] { (this->*operation)(); });
 }
 
 void ThingUpgrade::OnDestroy() {

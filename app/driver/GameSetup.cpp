@@ -9,6 +9,7 @@
 #include "shell/ShellAssetNames.h"
 #include "shell/ShellSceneBuilder.h"
 #include "state/StateSceneBuilder.h"
+#include "things/ThingsAssetNames.h"
 #include "things/ThingsSceneBuilder.h"
 
 namespace tb {
@@ -33,6 +34,7 @@ AssetNames GameAssetNames() {
   AddShellAssetNames(names);
   AddStateAssetNames(names);
   AddPlayAssetNames(names);
+  AddThingsAssetNames(names);
   AddGrowthAssetNames(names);
   return names;
 }

@@ -214,6 +214,8 @@ TextCache::Rendered TextCache::Render(const pf::Text& text, int wrapWidth) {
   pf::Color c = text.color();
   SDL_Color base{Byte(c.r), Byte(c.g), Byte(c.b), 255};
   auto lines = Wrap(font, Words(pf::ParseColorTags(text.text()), base), wrapWidth);
+  // A line break at the very end ends the last line; it adds no empty line below it.
+  while (lines.size() > 1 && lines.back().empty()) lines.pop_back();
   int skip = TTF_FontLineSkip(font);
   int width = 0;
   for (const auto& l : lines) width = std::max(width, Width(font, l));

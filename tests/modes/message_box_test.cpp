@@ -80,8 +80,10 @@ TEST(MessageBox, EveryMessageInBothLanguages) {
       {"MessageNotReadyGodMode", "벌써부터 감히 신의 땅을 넘보다니..", "Not yet available"},
       {"MessagegSaving", "구글 클라우드에 저장중...", "Saving to Google Cloud Server..."},
       {"MessagegSaveCompleate", "저장이 완료되었습니다!", "Saving is complete!"},
+      {"MessagegSaveFail", "저장에 실패했습니다!", "Saving failed!"},
       {"MessagegLoading", "게임 데이터 불러오는중...", "Loading game data..."},
       {"MessagegLoadCompleate", "성공적으로 불러왔습니다!", "Loading is complete!"},
+      {"MessagegLoadFail", "불러오기에 실패했습니다!", "Loading failed!"},
       {"MessagegCodeApply", "적용되었습니다!", "Applied!"},
       {"MessagegSkillSpeed", "Varnhelm 도전중에는 속도변경이 불가능합니다.",
        "Speed \xE2\x80\x8B\xE2\x80\x8B"

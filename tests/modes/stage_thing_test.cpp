@@ -408,6 +408,7 @@ TEST(StageThing, BuffRoutinesPauseAndResume) {
   buffs.isBuffPower = true;
   buffs.isBuffAuto = true;
   d.buffPowerTime.Set(100);
+  d.buffAutoTime.Set(999);
   buffs.StartRoutine("BuffPowerTimeMinus", buffs.BuffPowerTimeMinus());
   buffs.StartRoutine("AutoClick", buffs.AutoClick());
 

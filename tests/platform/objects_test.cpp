@@ -1,6 +1,9 @@
 // Scene objects: templates and copies, lookups, the hierarchy, and pointer hit testing.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/Physics.h"
 #include "platform/Ui.h"
 #include "tests/platform/TinyWorld.h"
@@ -128,6 +131,49 @@ TEST(Hierarchy, AnObjectCannotBecomeItsOwnAncestor) {
   EXPECT_EQ(a->parent(), nullptr);
   EXPECT_EQ(b->parent(), a);
   EXPECT_TRUE(b->ActiveInHierarchy());
+}
+
+TEST(Hierarchy, LastSiblingIsDrawnOverItsSiblings) {
+  TinyWorld w;
+  pf::Object *a = nullptr, *b = nullptr, *c = nullptr, *child = nullptr;
+  w.Start("S", [&](pf::Scene& s) {
+    a = s.Create("A");
+    b = s.Create("B");
+    c = s.Create("C");
+    child = s.Create("Child", b);
+    s.Create("Other", b);
+  });
+  a->SetAsLastSibling();
+  child->SetAsLastSibling();
+  std::vector<std::string> order;
+  w.scene().ForEachShownInDrawOrder([&](pf::Object& o) { order.push_back(o.name()); });
+  EXPECT_EQ(order, (std::vector<std::string>{"B", "Other", "Child", "C", "A"}));
+  EXPECT_EQ(w.scene().objects().front(), a);  // the creation order stays
+}
+
+// A reference outlives its object: it reads null once the object is destroyed, also when its
+// scene is replaced by another load.
+TEST(ObjectRef, ReadsNullOnceTheObjectIsGone) {
+  TinyWorld w;
+  pf::Object *gone = nullptr, *kept = nullptr;
+  w.engine.AddSceneBuilder("Two", [](pf::Scene& s) { s.Create("Gone"); });
+  w.Start("One", [&](pf::Scene& s) {
+    gone = s.Create("Gone");
+    kept = s.Create("Kept");
+    kept->KeepAcrossLoads();
+  });
+  pf::ObjectRef toGone = gone, toKept = kept, none;
+  EXPECT_EQ(toGone.get(), gone);
+  EXPECT_FALSE(none);
+  w.engine.LoadScene("Two");
+  w.Frames(1);
+  EXPECT_EQ(toGone.get(), nullptr);
+  EXPECT_FALSE(toGone);
+  EXPECT_NE(w.scene().Find("Gone"), nullptr);  // another object of the same name is not it
+  EXPECT_EQ(toKept.get(), kept);
+  kept->Destroy();
+  w.Frames(1);
+  EXPECT_EQ(toKept.get(), nullptr);
 }
 
 namespace {

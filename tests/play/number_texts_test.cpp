@@ -38,6 +38,7 @@ TEST_F(NumberTexts, GoldTextByLanguage) {
 TEST_F(NumberTexts, PowerTextIsPowerTimesBuffTimesGlovesInAnyLanguage) {
   w.d().power.Set(123);
   w.d().BuffPower.Set(2);
+  w.d().buffPowerTime.Set(100);  // a running buff has its seconds
   w.d().myGloves.Set(3);  // E gloves
   w.d().glovesBuff.Set(5);
   w.d().criticalPower.Set(3.5f);

@@ -366,6 +366,7 @@ TEST(SkillBreak, AutoBreakingPausesAndRestarts) {
   SkillWorld s;
   auto& buffs = *tb::BuffBtnManager::buffBtnManager;
   s.w.d().buffAutoKind.Set(4);
+  s.w.d().buffAutoTime.Set(999);
   buffs.isBuffAuto = true;
   buffs.StartRoutine("AutoClick", buffs.AutoClick());
   buffs.buffAutoNum = 1;
@@ -395,6 +396,7 @@ TEST(SkillBreak, AutoFlagOfTheLastPressThatPassedItsFirstStep) {
   auto& buffs = *tb::BuffBtnManager::buffBtnManager;
   buffs.isBuffAuto = true;
   s.w.d().buffAutoKind.Set(4);
+  s.w.d().buffAutoTime.Set(999);
   s.Press();
   s.Release();
   EXPECT_TRUE(buffs.IsRoutineRunning("AutoClick"));
@@ -406,12 +408,13 @@ TEST(SkillBreak, AutoFlagOfTheLastPressThatPassedItsFirstStep) {
   s.w.d().isSkillPurchased.Set(0);
   s.Press();
   s.Release();
-  EXPECT_TRUE(buffs.IsRoutineRunning("AutoClick"));  // the stale flag
-  EXPECT_EQ(buffs.buffAutoNum, 1);
+  EXPECT_EQ(buffs.buffAutoNum, 1);  // the stale flag restarts the taps, whose pass ends at
+  EXPECT_FALSE(buffs.IsRoutineRunning("AutoClick"));  // once: auto breaking is off
 
   buffs.StopRoutine("AutoClick");
   s.w.d().isSkillPurchased.Set(1);
   s.w.d().buffAutoKind.Set(3);  // another kind leaves the flag too
+  s.w.d().buffAutoTime.Set(999);
   s.Press();
   s.Release();
   EXPECT_TRUE(buffs.IsRoutineRunning("AutoClick"));

@@ -254,6 +254,7 @@ TEST(Tap, DamageTextReadsItsOwnTapsFlags) {
 TEST(Tap, FlyingTextsNeverCatchATap) {
   PlayWorld w;
   Ready(w);
+  w.d().foldNum.Set(0);  // the buff panel's column lies under the reward text's anchor
   w.d().chopstickMaxHp.Set(2);  // the frame step copies it into maxHp
   w.d().maxHp.Set(2);
   w.cs().HpSlider->SetMax(2);
@@ -295,6 +296,8 @@ TEST(Tap, AutoBreakingTapsFourTimesASecond) {
   Ready(w);
   auto* buffs = tb::BuffBtnManager::buffBtnManager;
   ASSERT_NE(buffs, nullptr);
+  w.d().buffAutoKind.Set(4);  // stored as the toggle stores it: the frame step keeps it on
+  w.d().buffAutoTime.Set(999);
   buffs->isBuffAuto = true;
   buffs->StartRoutine("AutoClick", buffs->AutoClick());
   EXPECT_EQ(w.d().gold.Get(), 1);

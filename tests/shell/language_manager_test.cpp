@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../play/PlayWorld.h"
+#include "platform/Ui.h"
 
 namespace {
 
@@ -40,6 +41,31 @@ TEST(LanguageManager, SkillSpeedLabelByLanguageAndSpeed) {
     w.d().SkillSpeed.Set(c.speed);
     w.Frame();
     EXPECT_EQ(label->text(), c.label);
+  }
+}
+
+// The thing catalogue's caption, tab headings and step-down captions, in every frame.
+TEST(LanguageManager, CatalogueLabelsByLanguage) {
+  struct Case {
+    int language;
+    const char *caption, *earth, *universe, *god, *previous;
+  };
+  const Case cases[] = {{1, "격파물체", "지구의 물건", "우주의 물건", "신들의 물건", "이전 단계"},
+                        {2, "Breaking Objects", "Earth Things", "Universe Things", "God's Things", "Previous"},
+                        {3, "SET", "SET", "SET", "SET", "SET"}};
+  const char* labels[] = {"ThingUpgradeText", "EarthThingBtn/EarthThingText", "UniverseThingBtn/UniverseThingText",
+                          "GodThingBtn/GodThingText", "UniThing01PreText", "UniThing13PreText",
+                          "GodThing01PreText", "GodThing10PreText"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    PlayWorld w;
+    w.Start();
+    for (const char* label : labels) w.scene().Find(label)->GetInChildren<pf::Text>()->SetText("SET");
+    w.d().LanguageSetting.Set(c.language);
+    w.Frame();
+    const char* expected[] = {c.caption, c.earth, c.universe, c.god, c.previous, c.previous, c.previous, c.previous};
+    for (int i = 0; i < 8; ++i)
+      EXPECT_EQ(w.scene().Find(labels[i])->GetInChildren<pf::Text>()->text(), expected[i]) << labels[i];
   }
 }
 

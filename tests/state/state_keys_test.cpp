@@ -315,6 +315,33 @@ TEST(NumberText, WritesTheGeneralFormWithFifteenDigits) {
   EXPECT_EQ(DoubleText(INFINITY), "");
 }
 
+TEST(NumberText, WritesFloatsWithSevenDigits) {
+  struct FloatCase {
+    float value;
+    const char* text;
+  };
+  const FloatCase cases[] = {
+      {0.0f, "0"},          {-0.0f, "0"},          {1.1f, "1.1"},
+      {0.01f, "0.01"},      {0.1f, "0.1"},         {100.0f, "100"},
+      {-2.5f, "-2.5"},      {1234567.0f, "1234567"}, {9999999.0f, "9999999"},
+      {1e7f, "1E+07"},      {12345678.0f, "1.234568E+07"},
+      {0.0001f, "0.0001"},  {0.00001f, "1E-05"},  {1.0f / 3, "0.3333333"},
+      {3.4028235e38f, "3.402823E+38"},  // the largest float
+      {1.401298e-45f, "1.401298E-45"},  // the smallest
+      {0.99999999f, "1"},               // 1 as a float already
+      {1234567.5f, "1234568"},          // half rounds away at the seventh digit
+  };
+  for (const FloatCase& c : cases) EXPECT_EQ(FloatText(c.value), c.text) << c.text;
+  EXPECT_EQ(FloatText(std::nanf("")), "");
+  EXPECT_EQ(FloatText(-INFINITY), "");
+  // Every float's text reads back within the 7 digits, the extremes included.
+  for (float v : {3.4028235e38f, 1.401298e-45f, 1.1f, -123456.7f, 1e-38f}) {
+    std::optional<float> back = ParseFloat(FloatText(v));
+    ASSERT_TRUE(back) << v;
+    EXPECT_NEAR(*back, v, std::fabs(v) * 1e-6f) << v;
+  }
+}
+
 TEST(NumberText, TextsReadBackAsTheSameNumber) {
   for (double v : {1e15, 999999999999999.0, 1e-5, 0.0001, 1.5e20, 3e24, 1e8, -42.25})
     EXPECT_EQ(ParseDouble(DoubleText(v)), v) << v;
