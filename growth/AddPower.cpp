@@ -29,8 +29,8 @@ void PurchaseCriticalPercentage(pf::Component& caller) {
   } else if (chance < kCriticalPercentageCap) {
     MessageGoldLack(caller);
     PlayNoCue();
-    AutoUpgradeBugFix(caller);
-    GemShopForGoldBtn(caller);
+    AutoUpgradeBugFix();
+    GemShopForGoldBtn();
   } else if (chance == kCriticalPercentageCap) {
     PlayNoCue();
   }
@@ -80,8 +80,8 @@ void AddPower::RefuseForGold() {
   MessageGoldLack(*this);
   PlayNoCue();
   CancelInvoke("PurchaseAddPower");
-  AutoUpgradeBugFix(*this);
-  GemShopForGoldBtn(*this);
+  AutoUpgradeBugFix();
+  GemShopForGoldBtn();
 }
 
 void AddPower::PowerTextSizeUp() {

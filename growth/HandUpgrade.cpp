@@ -55,8 +55,8 @@ void HandUpgrade::PurchaseHandHpRestore() {
 void HandUpgrade::RefuseForGold() {
   MessageGoldLack(*this);
   PlayNoCue();
-  AutoUpgradeBugFix(*this);
-  GemShopForGoldBtn(*this);
+  AutoUpgradeBugFix();
+  GemShopForGoldBtn();
 }
 
 void HandUpgrade::PurchaseSkillBreak() {
@@ -79,8 +79,8 @@ void HandUpgrade::PurchaseSkillBreak() {
     PlayNoCue();
   } else {
     MessageGemLack(*this);
-    AutoUpgradeBugFix(*this);
-    GemShopForGemBtn(*this);
+    AutoUpgradeBugFix();
+    GemShopForGemBtn();
     PlayNoCue();
   }
 }

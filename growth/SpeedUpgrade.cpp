@@ -33,8 +33,8 @@ void SpeedUpgrade::PurchaseSpeed() {
   } else if (d.speedLv.Get() <= kLastShortLv && !GemsCover(gem, cost)) {
     MessageGemLack(*this);
     PlayNoCue();
-    AutoUpgradeBugFix(*this);
-    GemShopForGemBtn(*this);
+    AutoUpgradeBugFix();
+    GemShopForGemBtn();
   } else {
     PlayNoCue();
   }

@@ -1,7 +1,7 @@
 #include "growth/UpgradeCalls.h"
 
+#include "growth/PanelOnOffManager.h"
 #include "modes/ChallangeMananger.h"
-#include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
 #include "state/AudioManager.h"
@@ -15,9 +15,8 @@ ChallangeMananger* MessageBox(pf::Component& caller) {
   return o ? o->Get<ChallangeMananger>() : nullptr;
 }
 
-void CallPanels(pf::Component& caller, const char* operation) {
-  caller.engine().operations().Call(std::string("PanelOnOffManager.") + operation);
-}
+// The menu panels' manager of the whole program, reached through its single instance.
+PanelOnOffManager* Panels() { return PanelOnOffManager::panelOnOffManager; }
 
 }  // namespace
 
@@ -41,8 +40,16 @@ void MessageComboLack(pf::Component& caller) {
   if (ChallangeMananger* box = MessageBox(caller)) box->MessagegComboLackOn();
 }
 
-void AutoUpgradeBugFix(pf::Component& caller) { CallPanels(caller, "AutoUpgradeBugFix"); }
-void GemShopForGoldBtn(pf::Component& caller) { CallPanels(caller, "GemShopForGoldBtn"); }
-void GemShopForGemBtn(pf::Component& caller) { CallPanels(caller, "GemShopForGemBtn"); }
+void AutoUpgradeBugFix() {
+  if (PanelOnOffManager* panels = Panels()) panels->AutoUpgradeBugFix();
+}
+
+void GemShopForGoldBtn() {
+  if (PanelOnOffManager* panels = Panels()) panels->GemShopForGoldBtn();
+}
+
+void GemShopForGemBtn() {
+  if (PanelOnOffManager* panels = Panels()) panels->GemShopForGemBtn();
+}
 
 }  // namespace tb

@@ -13,10 +13,10 @@ void MessageGoldLack(pf::Component& caller);
 void MessageGemLack(pf::Component& caller);
 void MessageComboLack(pf::Component& caller);
 
-// Of the menu panels' manager: stops every held upgrade purchase; toggles the shop at its gem
-// exchange; toggles the shop at its gem section.
-void AutoUpgradeBugFix(pf::Component& caller);
-void GemShopForGoldBtn(pf::Component& caller);
-void GemShopForGemBtn(pf::Component& caller);
+// Of the menu panels' manager `panelOnOffManager` (nothing while there is none): stops every
+// held upgrade purchase; toggles the shop at its gem exchange; toggles it at its gem section.
+void AutoUpgradeBugFix();
+void GemShopForGoldBtn();
+void GemShopForGemBtn();
 
 }  // namespace tb
