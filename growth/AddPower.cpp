@@ -12,7 +12,6 @@ AddPower* AddPower::addPower = nullptr;
 
 namespace {
 
-constexpr double kPopSeconds = 0.1;
 constexpr float kPowerPop = 0.3f;
 
 DataCtrl& D() { return *DataCtrl::dataCtrl; }
@@ -85,10 +84,7 @@ void AddPower::RefuseForGold() {
 }
 
 void AddPower::PowerTextSizeUp() {
-  if (!PowerText) return;
-  const pf::Vec3 s = PowerText->localScale();
-  PowerText->SetLocalScale({s.x + kPowerPop, s.y + kPowerPop, s.z + kPowerPop});
-  Invoke("ResetSize", kPopSeconds, [this] { ResetSize(); });
+  LabelPop(*this, PowerText, kPowerPop, [this] { ResetSize(); });
 }
 
 void AddPower::ResetSize() {

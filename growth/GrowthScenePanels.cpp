@@ -113,7 +113,7 @@ void AddDamageRows(pf::PanelKit& kit, pf::Scene& scene, pf::Object* body) {
   const auto once = kit.AddRow(
       body, {.name = "CriticalPercentageOnceRow",
              .height = kStatRowHeight,
-             .label = Pick(scene, "치명타 확률 (한 번에 1레벨)", "Critical Chance (one level a tap)"),
+             .label = Pick(scene, "치명타 확률 (한 번에 1레벨)", "Critical Chance (1 per tap)"),
              .buttonName = "CriticalPercentageOnceBtn",
              .buttonLabel = Pick(scene, "구매", "Buy"),
              .buttonTextName = "CriticalPercentageOnceText",

@@ -12,7 +12,6 @@ namespace tb {
 
 namespace {
 
-constexpr double kPopSeconds = 0.1;
 constexpr float kHandHpPop = 0.05f;
 constexpr std::int32_t kSkillMaxLv = 100;
 
@@ -86,10 +85,7 @@ void HandUpgrade::PurchaseSkillBreak() {
 }
 
 void HandUpgrade::HandHpTextSizeUp() {
-  if (!HandHpText) return;
-  const pf::Vec3 s = HandHpText->localScale();
-  HandHpText->SetLocalScale({s.x + kHandHpPop, s.y + kHandHpPop, s.z + kHandHpPop});
-  Invoke("ResetSize", kPopSeconds, [this] { ResetSize(); });
+  LabelPop(*this, HandHpText, kHandHpPop, [this] { ResetSize(); });
 }
 
 void HandUpgrade::ResetSize() {

@@ -1,5 +1,7 @@
 #include "growth/UpgradeCalls.h"
 
+#include <utility>
+
 #include "growth/PanelOnOffManager.h"
 #include "modes/ChallangeMananger.h"
 #include "platform/Object.h"
@@ -38,6 +40,13 @@ void MessageGemLack(pf::Component& caller) {
 
 void MessageComboLack(pf::Component& caller) {
   if (ChallangeMananger* box = MessageBox(caller)) box->MessagegComboLackOn();
+}
+
+void LabelPop(pf::Component& owner, pf::Object* text, float growth, std::function<void()> reset) {
+  if (!text) return;
+  const pf::Vec3 s = text->localScale();
+  text->SetLocalScale({s.x + growth, s.y + growth, s.z + growth});
+  owner.Invoke("ResetSize", 0.1, std::move(reset));
 }
 
 void AutoUpgradeBugFix() {
