@@ -186,11 +186,11 @@ TEST(HoldToRepeat, FirstRefusalStopsAllSix) {
 
 // Closing the hand-upgrade panel while a button is held ends the press at once: by its own
 // button or the close button (which also stop every held purchase), by another panel's button
-// (which does not), or by a challenge's start.
+// (which does not), or by a challenge's start (which also hides the bottom menu).
 TEST(HoldToRepeat, ClosingThePanelStopsTheHold) {
   for (const char* close : {"PanelOnOffManager.HandUpgradeBtn", "PanelOnOffManager.CloseBtn",
                             "PanelOnOffManager.PlayerInfoBtn", "PanelOnOffManager.ShopBtn",
-                            "PanelOnOffManager.CloseMenuPanels"}) {
+                            "ChallangeMananger.ChallangeOn"}) {
     SCOPED_TRACE(close);
     MenuWorld w(Rich);
     w.OpenHandUpgrade();
@@ -203,6 +203,12 @@ TEST(HoldToRepeat, ClosingThePanelStopsTheHold) {
     EXPECT_FALSE(w.Shown("HandUpgradePanel"));
     EXPECT_EQ(w.keys().addPowerLvLong.Get(), level);
     EXPECT_FALSE(Repeating(tb::AddPower::addPower));
+    if (std::string(close) == "ChallangeMananger.ChallangeOn") {
+      EXPECT_EQ(w.keys().isChallange.Get(), 1);
+      EXPECT_EQ(w.Flags(), (std::vector<std::int32_t>{0, 0, 0, 0, 0}));
+      for (const char* button : {"HandUpgradeBtn", "PlayerInfoBtn", "ShopBtn", "BottomUI"})
+        EXPECT_FALSE(w.Shown(button)) << button;
+    }
     // The finger lifts later, over whatever lies there now: nothing is bought.
     w.Up("AddPowerBtn");
     w.Frame();
