@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -319,6 +320,47 @@ TEST(StatUpgrades, NineDestroyDelayLevels) {
   EXPECT_EQ(w.keys().speed.Get(), 0.09999993f);
   EXPECT_EQ(w.keys().gem.Get(), 910);
   EXPECT_EQ(w.keys().speedCost.Get(), 10);
+}
+
+}  // namespace
+
+namespace {
+
+// Damaged stored values: every level, price and product is computed without overflow (the
+// sanitizers watch), levels wrap as 32- and 64-bit counters do, and a balance paid a negative
+// price stops at the largest int.
+TEST(StatUpgrades, DamagedValuesComputeWithoutOverflow) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  MenuWorld w([](tb::StateKeys& k) {
+    k.gold.Set(1e300);
+    k.addPowerLvLong.Set(std::numeric_limits<std::int64_t>::max());
+    k.criticalPercentageLv.Set(kMax);
+    k.clothesBuff.Set(kMax);
+    k.myClothes.Set(-1);  // a slot out of range leaves the factor as stored
+    k.gem.Set(kMax - 5);
+    k.speedCost.Set(-10);
+    k.speedLv.Set(kMax);
+    k.skillLv.Set(kMin);
+    k.skillUpgradeCost.Set(kMax);
+  });
+  tb::StateKeys& k = w.keys();
+  w.Call("AddPower.PurchaseAddPower");
+  EXPECT_EQ(k.addPowerLvLong.Get(), std::numeric_limits<std::int64_t>::min());
+  w.Call("AddPower.PurchaseCriticalPercentageUpgrade");
+  EXPECT_EQ(k.criticalPercentageLv.Get(), kMin);
+  const float hp = k.maxHandHp.Get();
+  w.Call("HandUpgrade.PurchaseHandHp");  // 10 x the largest int, as a 32-bit product: -10
+  EXPECT_EQ(k.maxHandHp.Get(), hp - 10);
+  w.Call("SpeedUpgrade.PurchaseSpeed");
+  EXPECT_EQ(k.gem.Get(), kMax);
+  EXPECT_EQ(k.speedLv.Get(), kMin);
+  // 100 x the lowest level needs no combos; the price is more than the gems: the gem refusal.
+  k.gem.Set(5);
+  w.Sounds();
+  w.Call("HandUpgrade.PurchaseSkillBreak");
+  EXPECT_EQ(k.skillLv.Get(), kMin);
+  EXPECT_TRUE(w.MessageShows(kGemLack));
 }
 
 }  // namespace
