@@ -7,6 +7,11 @@
 
 namespace {
 
+// The engine keeps every sound asked for until something reads the log (the driver's `sounds`);
+// a held button asks for a cue a frame, so the benchmarks empty it now and then, to measure the
+// game's logic rather than the growth of that log.
+constexpr int kSoundLogEvery = 1024;
+
 // The play scene with the hand-upgrade panel open and, when `held`, the finger on the power
 // button past its first delay, so that every frame buys a power level (the purchase, the label
 // pop and its reset, the confirm cue) besides the manager's frame step.
@@ -27,7 +32,11 @@ void StartWithPanelOpen(tbbench::PlayBench& b, bool held) {
 static void BM_FrameWithPowerButtonHeld(benchmark::State& state) {
   tbbench::PlayBench b;
   StartWithPanelOpen(b, true);
-  for (auto _ : state) b.engine.Frame();
+  int n = 0;
+  for (auto _ : state) {
+    b.engine.Frame();
+    if (++n % kSoundLogEvery == 0) b.engine.TakeSoundLog();
+  }
   state.counters["levels"] = static_cast<double>(b.keys.addPowerLvLong.Get());
 }
 BENCHMARK(BM_FrameWithPowerButtonHeld);
@@ -36,7 +45,11 @@ BENCHMARK(BM_FrameWithPowerButtonHeld);
 static void BM_FrameWithPanelOpenNothingHeld(benchmark::State& state) {
   tbbench::PlayBench b;
   StartWithPanelOpen(b, false);
-  for (auto _ : state) b.engine.Frame();
+  int n = 0;
+  for (auto _ : state) {
+    b.engine.Frame();
+    if (++n % kSoundLogEvery == 0) b.engine.TakeSoundLog();
+  }
 }
 BENCHMARK(BM_FrameWithPanelOpenNothingHeld);
 
@@ -48,7 +61,9 @@ static void BM_PowerButtonRepeatAndManagerStep(benchmark::State& state) {
   StartWithPanelOpen(b, false);
   tb::AddPower& power = *tb::AddPower::addPower;
   tb::PanelOnOffManager& panels = *tb::PanelOnOffManager::panelOnOffManager;
+  int n = 0;
   for (auto _ : state) {
+    if (++n % kSoundLogEvery == 0) b.engine.TakeSoundLog();
     power.PurchaseAddPower();
     power.CancelInvoke("ResetSize");
     b.engine.CallOperation("AddPower.ResetSize");  // the reset, and the cancelled timer dropped
