@@ -49,10 +49,6 @@ class HoldToRepeat : public pf::Component {
   bool tapPending_ = false;  // pressed, and neither repeated nor cancelled since
 };
 
-}  // namespace tb
-
-namespace tb {
-
 // The purchase of the `Upgrade` component on `linked`, looked up at this call; nothing when the
 // object or its component is missing.
 template <class Upgrade>
