@@ -10,13 +10,19 @@ namespace tb {
 // `BGImage`, `PlanetBG` and `ChallangeBGImage`), `ItemManager` (the item factors, after the
 // play screen's frame step), `GachaManager`; the item shop's pages `GlovesPanel`,
 // `ClothesPanel`, `HealerPanel`, `TeacherPanel` and `GachaPanel` (the draws) and the draw pop-up
-// `GachaBlack`, built with the panel kit; the menu panels `HandUpgradePanel` (with the upgrade
-// and hold-to-repeat components on its buttons), `PlayerInfoPanel`, `BgSkinPanel` and
-// `ShopPanel` (with `ShopManager`; the shop takes the item pages and the draws into its list);
-// `PanelOnOffManager`. Then, in draw order: the menus' close layer `UIPanel` with the menu
+// `GachaBlack`, built with the panel kit; `PanelOnOffManager`; the menu panels
+// `HandUpgradePanel` (with the upgrade and hold-to-repeat components on its buttons; the bulk
+// purchases' `x10x100Upgrade` on its own object just before its rows), `PlayerInfoPanel`,
+// `BgSkinPanel` and `ShopPanel` (with `ShopManager`; the shop takes the item pages and the
+// draws into its list). Then, in draw order: the menus' close layer `UIPanel` with the menu
 // panels moved over it (the catalogue's `ThingUpgradePanel` comes from an earlier builder) and
 // its close button `UIPanelCloseBtn`; the bottom menu `BottomUI` with the five menu buttons; the
 // draw pop-up; and the message box moved over them all.
 void BuildGrowthScene(pf::Scene& scene);
+
+// After the cloud builder: the repairs' 100 % critical-chance button `CriticalPerTempBtn` is
+// moved into its row of the hand-upgrade panel, beside the critical-chance upgrade, and handed
+// to `AddPower`. It creates nothing, so the creation order stays as above.
+void BuildGrowthLinks(pf::Scene& scene);
 
 }  // namespace tb
