@@ -164,6 +164,25 @@ TEST(UpgradeTexts, EachSituationInEachLanguage) {
   }
 }
 
+// Amounts keep to one line at any size (they shrink to fit); the descriptions keep the line
+// break of their texts.
+TEST(UpgradeTexts, AmountsKeepToOneLine) {
+  MenuWorld w;
+  for (const char* amount :
+       {"PowerLvText", "AddPowerBtnText", "CriticalPowerLvText", "CriticalPowerUpgradeText",
+        "CriticalPercentageLvText", "CriticalPercentageUpgradeText", "CriticalPercentageOnceText",
+        "HandHpLvText", "HandHPBtnText", "HandHpRestoreLvText", "HandHPRestoreBtnText",
+        "SkillLvText", "SkillUpgradeBtnText", "SpeedLvText", "SpeedBtnText", "PowerBtn01Text",
+        "PowerBtn02Text", "HPBtn01Text", "HPBtn02Text", "RestoreBtn01Text", "RestoreBtn02Text",
+        "CriticalPowerBtn01Text", "CriticalPowerBtn02Text", "CriticalPercentagex10BtnText",
+        "CriticalPercentagex100BtnText"})
+    EXPECT_TRUE(w.Object(amount).Get<pf::Text>()->bestFit()) << amount;
+  for (const char* description :
+       {"PowerInfoText", "CriticalPowerInfoText", "CriticalPercentageInfoText", "HandHpInfoText",
+        "HandHpRestoreInfoText", "SkillInfoText", "SpeedInfoText", "CriticalMaxLvText"})
+    EXPECT_FALSE(w.Object(description).Get<pf::Text>()->bestFit()) << description;
+}
+
 // Language 3: only the price labels that are written whatever the language change (the skill
 // break's is not one of them); the lock images still follow, and a chance above the cap is not
 // written back.
