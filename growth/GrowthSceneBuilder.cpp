@@ -3,6 +3,7 @@
 #include <string>
 
 #include "growth/BgSkinPanelManager.h"
+#include "growth/BgSkinPanelManagerPanel.h"
 #include "growth/BuffBtnManager.h"
 #include "growth/BuffBtnManagerPanel.h"
 #include "growth/GachaManager.h"
@@ -83,6 +84,18 @@ pf::Object* AddPage(pf::PanelKit& kit, const std::string& name, pf::Text*& headi
   return page;
 }
 
+// The gem counter `GemText` in the top bar beside the gold, on the power's line at the right:
+// the flying gems' destination, tagged "GemDestiPos".
+void AddGemCounter(pf::Scene& scene, pf::PanelKit& kit, GemManager& gems) {
+  pf::Object* top = scene.Find("TopBar");
+  if (!top) return;
+  kit.AddImage(kit.Place("GemIcon", top, {86, -30, 0}, {34, 34}), "icon_gem", {1, 1, 1, 1});
+  pf::Object* counter = kit.Place("GemText", top, {166, -30, 0}, {124, 40});
+  counter->SetTag("GemDestiPos");
+  gems.GemText = kit.AddText(counter, "0", 28, kit.look().text, true);
+  gems.GemText->SetAlign(pf::TextAlign::Left);
+}
+
 ShopRowTexts TextsOf(const pf::PanelKit::Row& row) {
   return {row.object->Get<pf::Image>(), row.label, row.value, row.button.text};
 }
@@ -159,13 +172,14 @@ void BuildGrowthScene(pf::Scene& scene) {
   buffs->SetTag("buffBtnManager");
   BuildBuffBtnPanel(scene, *buffs->Add<BuffBtnManager>());
 
-  scene.Create("GemManager")->Add<GemManager>();
+  auto* gems = scene.Create("GemManager")->Add<GemManager>();
 
   // The backgrounds draw on the play screen's background objects.
   auto* bgs = scene.Create("BgSkinPanelManager")->Add<BgSkinPanelManager>();
   bgs->BgImage = ImageOf(scene, "BGImage");
   bgs->PlanetBG = ImageOf(scene, "PlanetBG");
   bgs->ChallangeBgImage = ImageOf(scene, "ChallangeBGImage");
+  BuildBgSkinPanel(scene, *bgs);
 
   // Equipment sets the item factors after the play screen's frame step: a factor changed in
   // one frame reaches the tap's damage from the next.
@@ -173,6 +187,7 @@ void BuildGrowthScene(pf::Scene& scene) {
   auto* gacha = scene.Create("GachaManager")->Add<GachaManager>();
 
   pf::PanelKit kit(scene);
+  AddGemCounter(scene, kit, *gems);
   AddMenuPanels(scene, kit);
   for (ItemSlot slot : kItemSlots) BuildItemPage(kit, slot);
   BuildGachaPage(kit);

@@ -399,7 +399,7 @@ void BuildPlayScene(pf::Scene& scene) {
   cs->PlayerAni = BuildPlayerFigure(scene);
   feverMusic->PlayerAni = cs->PlayerAni;
 
-  // Top bar: gold and power.
+  // Top bar: gold, and below it the power at the left (the gem counter takes the right).
   pf::Object* top = Place(scene, "TopBar", nullptr, {0, 451, 0}, {kWidth, 122});
   AddImage(top, kFill, kBar);
   pf::Object* goldIcon = Place(scene, "GoldIcon", top, {-230, 24, 0}, {48, 48});
@@ -408,7 +408,7 @@ void BuildPlayScene(pf::Scene& scene) {
   cs->goldText = AddText(Place(scene, "goldText", top, {20, 24, 0}, {420, 52}), "0", 42,
                          kGoldColor, true);
   AddImage(Place(scene, "PowerIcon", top, {-230, -30, 0}, {36, 36}), "icon_power");
-  cs->powerText = AddText(Place(scene, "powerText", top, {20, -30, 0}, {420, 40}), "1", 28);
+  cs->powerText = AddText(Place(scene, "powerText", top, {-74, -30, 0}, {268, 40}), "1", 28);
 
   // Selected thing, break count and the gold-bar gauge.
   cs->SeletedThingImage =
