@@ -20,7 +20,7 @@
 // The play screen, portrait 576 x 1024 logical pixels, origin at the centre, y up:
 //   top bar (y 512 .. 390): gold and power counters;
 //   a row (y ~360): selected-thing icon, break count, gold-bar gauge;
-//   the thing's HP bar (y 300) over the thing, large in the middle (y 60), the zoom button of
+//   the thing's HP bar (y 252) over the thing, large in the middle (y 60), the zoom button of
 //   the planet things at its upper right;
 //   the player's figure below the thing (y -250), the hand-HP and fever gauges (y -410);
 //   the buff panel (growth) in a column at the left edge beside the thing (x -284 .. -188,
@@ -125,15 +125,20 @@ void BuildBrokenPartAnchors(pf::Scene& scene, ClickScreen* cs, pf::Object* world
       {&ClickScreen::ChallangeBrokenPosLeft, &ClickScreen::ChallangeBrokenPosLeft2,
        &ClickScreen::ChallangeBrokenPosLeft3, &ClickScreen::ChallangeBrokenPosLeft4,
        &ClickScreen::ChallangeBrokenPosLeft5}};
+  // The spawners' anchors of play outside a challenge and of a challenge lie under `BrokenPos`
+  // and `ChallangeBrokenPos`, of which the challenge shows one at a time; the planet anchors
+  // below are used in both and always shown.
   const char* prefixes[2] = {"", "Challange"};
+  pf::Object* groups[2] = {Place(scene, "BrokenPos", world, {0, 0, 0}),
+                           Place(scene, "ChallangeBrokenPos", world, {0, 0, 0})};
   for (int c = 0; c < 2; ++c)
     for (int n = 1; n <= 5; ++n) {
       std::string suffix = n == 1 ? "" : std::to_string(n);
       float y = kThingPos.y + 60.0f * static_cast<float>(3 - n);
-      cs->*right[c][n - 1] =
-          Place(scene, std::string(prefixes[c]) + "BrokenPosRight" + suffix, world, {60, y, 0});
-      cs->*left[c][n - 1] =
-          Place(scene, std::string(prefixes[c]) + "BrokenPosLeft" + suffix, world, {-60, y, 0});
+      cs->*right[c][n - 1] = Place(scene, std::string(prefixes[c]) + "BrokenPosRight" + suffix,
+                                   groups[c], {60, y, 0});
+      cs->*left[c][n - 1] = Place(scene, std::string(prefixes[c]) + "BrokenPosLeft" + suffix,
+                                  groups[c], {-60, y, 0});
     }
   // The planet pairs start at the sides of the planet: close to it zoomed out, wide in the
   // normal view where the planet fills the play field.
@@ -224,7 +229,7 @@ pf::Animator* BuildPlayerFigure(pf::Scene& scene) {
 
 // The zoom button beside the thing (shown for the planet things) and its manager.
 void BuildZoomView(pf::Scene& scene, ClickScreen* cs, ZoomManager* zoom) {
-  pf::Object* button = Place(scene, "ZoomBtn", nullptr, {236, 230, 0}, {64, 64});
+  pf::Object* button = Place(scene, "ZoomBtn", nullptr, {244, 222, 0}, {64, 64});
   AddImage(button, "btn_icon_reduce");
   button->SetAcceptsTaps(true);
   button->Add<pf::Button>()->onClick = {"ZoomManager.ZoomInOut"};
@@ -417,10 +422,15 @@ void BuildPlayScene(pf::Scene& scene) {
       AddText(Place(scene, "DestroyCountUI", nullptr, {-120, 360, 0}, {170, 36}), "", 22);
   BuildGoldBarGauge(scene, cs);
 
-  // The thing's HP bar; its background flashes red at each settlement.
-  pf::Object* hpBack = Place(scene, "HpSliderBackground", nullptr, {0, 300, 0}, {416, 46});
+  // The thing's HP bar; its background flashes red at each settlement. Both lie on
+  // `ThingHPSlider`, which a challenge raises from its resting place (16, -4) to (16, 56),
+  // just below the gold-bar button, for the clock bar below it; its anchor puts the resting
+  // place at y 252.
+  pf::Object* hpAnchor = Place(scene, "ThingHPSliderPos", nullptr, {-16, 256, 0});
+  pf::Object* hpBar = Place(scene, "ThingHPSlider", hpAnchor, {16, -4, 0});
+  pf::Object* hpBack = Place(scene, "HpSliderBackground", hpBar, {0, 0, 0}, {416, 46});
   cs->HpSliderBackground = AddImage(hpBack, kFill, {1, 0, 0, 0});
-  pf::Object* hp = Place(scene, "HpSlider", nullptr, {0, 300, 0}, {400, 32});
+  pf::Object* hp = Place(scene, "HpSlider", hpBar, {0, 0, 0}, {400, 32});
   cs->HpSlider = AddSlider(hp, 10, {0.9f, 0.2f, 0.2f, 1});
   cs->HpText = AddText(Place(scene, "HpText", hp, {0, 0, 0}, {400, 32}), "", 22, kTextColor, true);
 

@@ -18,13 +18,17 @@ void InstallGame(pf::Engine& engine) {
   AssetNames names = GameAssetNames();
   for (const auto& sprite : names.sprites()) engine.sprites().Add(sprite);
   engine.AddSceneBuilder("Title", BuildTitleScene);
-  // The play scene's creation order, which is its order of wake-ups, starts and frame steps:
-  // shell (language, game services), game state, breaking loop, things, modes, growth, cloud.
+  // The play scene's creation order, which is its order of wake-ups, starts and frame steps
+  // (and the draw order of its objects): shell (language, game services), game state, breaking
+  // loop, modes, things, growth, cloud. Start steps that read and write the same keys rely on
+  // it: the breaking loop restores its gauges from their stored copies, then the challenge
+  // gives back the thing and the gauges of a challenge left running, then the stats by level
+  // are written for every thing's stored level, the restored one's included.
   engine.AddSceneBuilder("Main", BuildShellPlayScene);
   engine.AddSceneBuilder("Main", BuildStateScene);
   engine.AddSceneBuilder("Main", BuildPlayScene);
-  engine.AddSceneBuilder("Main", BuildThingsScene);
   engine.AddSceneBuilder("Main", BuildModesScene);
+  engine.AddSceneBuilder("Main", BuildThingsScene);
   engine.AddSceneBuilder("Main", BuildGrowthScene);
   engine.AddSceneBuilder("Main", BuildCloudScene);
 }

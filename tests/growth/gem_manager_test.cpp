@@ -122,9 +122,10 @@ TEST(GemExchange, StageOrLanguageOutsideTheirSetsKeepTheAmountAndTheLabels) {
   t.w.Frame();
   const std::vector<std::string> stage16{"1,000억원", "1조 3,000억원", "15조원"};
   EXPECT_EQ(t.Labels(), stage16);
-  for (int stage : {0, 58, -1}) {
+  for (int stage : {0, 58, -1}) {  // the challenge's frame step lowers 58 first: called alone
     t.d().thingStage.Set(stage);
-    t.w.Frame();
+    t.Call("GemToGoldRewardCalculrate");
+    t.Call("GemToGoldInfoTextUpdate");
     EXPECT_EQ(t.gems().gemToGoldReward, 1e11) << stage;
     EXPECT_EQ(t.Labels(), stage16) << stage;
   }
@@ -202,7 +203,9 @@ TEST(GemExchange, RefusalsInOrderPayNothing) {
     EXPECT_EQ(t.message()->activeSelf(), c.message);
     EXPECT_EQ(t.calls, c.message ? std::vector<std::string>{"GemShopForGemBtn"}
                                  : std::vector<std::string>{});
-    if (c.message) EXPECT_EQ(t.MessageText(), "보석이 부족함");
+    if (c.message) {
+      EXPECT_EQ(t.MessageText(), "보석이 부족함");
+    }
   }
 }
 

@@ -169,10 +169,11 @@ TEST(BrokenParts, TheFirstPairStartsAtThePlanetsAnchorsWithoutATurn) {
     Select(w, c.thing, c.lv);
     w.keys().isPlanet.Set(1);
     w.keys().zoomOut.Set(c.zoom);
-    w.keys().isChallange.Set(c.challenge);
     w.Start();
-    // Keep the view the case asks for (the zoom view sets it at the scene start).
+    // Keep the view the case asks for (the zoom view sets it at the scene start), and the
+    // challenge (the scene start drops one left running).
     w.keys().zoomOut.Set(c.zoom);
+    w.keys().isChallange.Set(c.challenge);
     w.cs().BrokenParts01 = w.cs().BrokenParts02 = w.cs().BrokenPartTemplates.at("SunZoomin0101");
     w.cs().BrokenRight();
     w.cs().BrokenLeft();
