@@ -58,8 +58,9 @@ pf::Object* AddPriceMarker(pf::PanelKit& kit, pf::Object* row, const std::string
   const float right = row->size().x / 2 - kPad;
   pf::Object* marker = kit.Place(name, row, {right - kMarkerSize.x / 2, 0, 0}, kMarkerSize);
   const float left = -kMarkerSize.x / 2;
-  kit.AddImage(kit.Place(name + "Icon", marker, {left + kIconSide / 2, 0, 0}, {kIconSide, kIconSide}),
-               icon, {1, 1, 1, 1});
+  kit.AddImage(
+      kit.Place(name + "Icon", marker, {left + kIconSide / 2, 0, 0}, {kIconSide, kIconSide}), icon,
+      {1, 1, 1, 1});
   const float textW = kMarkerSize.x - kIconSide - 4;
   LeftText(kit, kit.Place(priceName, marker, {kMarkerSize.x / 2 - textW / 2, 0, 0}, {textW, 40}),
            price, kPriceSize, kit.look().value);
@@ -99,25 +100,34 @@ pf::Object* AddLockMarker(pf::PanelKit& kit, pf::Object* button) {
 
 void BuildConfirmation(pf::Scene& scene, pf::PanelKit& kit, pf::Object* panel, const Texts& texts,
                        BgSkinPanelManager& bgs) {
-  const pf::PanelKit::Panel check = kit.AddPanel({.name = "PurchaseCheckPanel", .parent = panel,
-                                                  .size = kCheckSize, .modal = true});
+  const pf::PanelKit::Panel check = kit.AddPanel(
+      {.name = "PurchaseCheckPanel", .parent = panel, .size = kCheckSize, .modal = true});
   bgs.PurchaseCheckPanel = check.root;
-  bgs.PuchasePanelText = kit.AddText(kit.Place("PuchasePanelText", check.root, {0, 64, 0}, {400, 70}),
-                                     "", kTextSize, kit.look().text, true);
+  bgs.PuchasePanelText =
+      kit.AddText(kit.Place("PuchasePanelText", check.root, {0, 64, 0}, {400, 70}), "", kTextSize,
+                  kit.look().text, true);
   // The price: left-aligned, its five leading blanks the room of the icon.
   constexpr float priceLeft = -70, priceW = 200;
-  pf::Object* price = kit.Place("GemText", check.root, {priceLeft + priceW / 2, -8, 0}, {priceW, 48});
+  pf::Object* price =
+      kit.Place("GemText", check.root, {priceLeft + priceW / 2, -8, 0}, {priceW, 48});
   LeftText(kit, price, "", kTextSize, kit.look().value);
   bgs.GemText = scene.Find("PurchaseCheckPanel/GemText")->Get<pf::Text>();
   const pf::Vec3 iconAt{priceLeft + 16, -8, 0};
   const pf::Vec2 iconSize{34, 34};
-  bgs.PurchaseCheckPanelGemImage = kit.Place("PurchaseCheckPanelGemImage", check.root, iconAt, iconSize);
+  bgs.PurchaseCheckPanelGemImage =
+      kit.Place("PurchaseCheckPanelGemImage", check.root, iconAt, iconSize);
   kit.AddImage(bgs.PurchaseCheckPanelGemImage, "icon_gem", {1, 1, 1, 1});
-  bgs.PurchaseCheckPanelGoldImage = kit.Place("PurchaseCheckPanelGoldImage", check.root, iconAt, iconSize);
+  bgs.PurchaseCheckPanelGoldImage =
+      kit.Place("PurchaseCheckPanelGoldImage", check.root, iconAt, iconSize);
   kit.AddImage(bgs.PurchaseCheckPanelGoldImage, "icon_gold", {1, 1, 1, 1});
-  kit.AddButton({.name = "PurchaseOkBtn", .parent = check.root, .at = {-100, kCheckButtonsY, 0},
-                 .label = texts.Pick("확인", "OK"), .operation = "BgSkinPanelManager.PurchaseOk"});
-  kit.AddButton({.name = "PurchaseCancleBtn", .parent = check.root, .at = {100, kCheckButtonsY, 0},
+  kit.AddButton({.name = "PurchaseOkBtn",
+                 .parent = check.root,
+                 .at = {-100, kCheckButtonsY, 0},
+                 .label = texts.Pick("확인", "OK"),
+                 .operation = "BgSkinPanelManager.PurchaseOk"});
+  kit.AddButton({.name = "PurchaseCancleBtn",
+                 .parent = check.root,
+                 .at = {100, kCheckButtonsY, 0},
                  .label = texts.Pick("취소", "Cancel"),
                  .operation = "BgSkinPanelManager.PurchaseCancle"});
 }
@@ -133,11 +143,12 @@ void BuildBgSkinPanel(pf::Scene& scene, BgSkinPanelManager& bgs) {
                                                   .caption = texts.Pick("배경", "Background"),
                                                   .captionName = "BgSkingText"});
   // The rows grow about the list's centre, which stands at the body's.
-  pf::Object* list = kit.Place("BgSkinList", panel.root, panel.bodyAt,
-                               {panel.bodySize.x, kit.look().rowGap});
+  pf::Object* list =
+      kit.Place("BgSkinList", panel.root, panel.bodyAt, {panel.bodySize.x, kit.look().rowGap});
   pf::Object* note = kit.AddSlot(list, "BgInfoText", kNoteHeight);
-  kit.AddText(note, texts.Pick("*배경효과는 중첩되지 않습니다.", "*Background effects are not overlapped."),
-              kNoteSize, kNote);
+  kit.AddText(
+      note, texts.Pick("*배경효과는 중첩되지 않습니다.", "*Background effects are not overlapped."),
+      kNoteSize, kNote);
   pf::Image* buttons[5]{};
   for (int b = 1; b <= 5; ++b) buttons[b - 1] = AddBackgroundRow(kit, list, b, texts);
   bgs.BG01Btn = buttons[0];
@@ -145,10 +156,10 @@ void BuildBgSkinPanel(pf::Scene& scene, BgSkinPanelManager& bgs) {
   bgs.BG03Btn = buttons[2];
   bgs.BG04Btn = buttons[3];
   bgs.BG05Btn = buttons[4];
-  bgs.BG02GemImage = AddPriceMarker(kit, scene.Find("BG02Row"), "BG02GemImage", "icon_gem",
-                                    "Bg02CostText", "100");
-  bgs.BG03GemImage = AddPriceMarker(kit, scene.Find("BG03Row"), "BG03GemImage", "icon_gem",
-                                    "Bg03CostText", "300");
+  bgs.BG02GemImage =
+      AddPriceMarker(kit, scene.Find("BG02Row"), "BG02GemImage", "icon_gem", "Bg02CostText", "100");
+  bgs.BG03GemImage =
+      AddPriceMarker(kit, scene.Find("BG03Row"), "BG03GemImage", "icon_gem", "Bg03CostText", "300");
   bgs.BG04GemImage = AddPriceMarker(kit, scene.Find("BG04Row"), "BG04GemImage", "icon_gold",
                                     "Bg04CostText", texts.Pick("1천억", "100B"));
   bgs.BG05GemImage = AddLockMarker(kit, scene.Find("BG05Btn"));

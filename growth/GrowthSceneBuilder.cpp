@@ -8,6 +8,7 @@
 #include "growth/BuffBtnManagerPanel.h"
 #include "growth/GachaManager.h"
 #include "growth/GemManager.h"
+#include "growth/GemManagerPanel.h"
 #include "growth/ItemManager.h"
 #include "growth/MenuPanels.h"
 #include "growth/PanelOnOffManager.h"
@@ -82,18 +83,6 @@ pf::Object* AddPage(pf::PanelKit& kit, const std::string& name, pf::Text*& headi
   heading = kit.AddText(slot, "", kit.look().captionSize - 4, kit.look().text, true);
   page->SetActive(false);
   return page;
-}
-
-// The gem counter `GemText` in the top bar beside the gold, on the power's line at the right:
-// the flying gems' destination, tagged "GemDestiPos".
-void AddGemCounter(pf::Scene& scene, pf::PanelKit& kit, GemManager& gems) {
-  pf::Object* top = scene.Find("TopBar");
-  if (!top) return;
-  kit.AddImage(kit.Place("GemIcon", top, {86, -30, 0}, {34, 34}), "icon_gem", {1, 1, 1, 1});
-  pf::Object* counter = kit.Place("GemText", top, {166, -30, 0}, {124, 40});
-  counter->SetTag("GemDestiPos");
-  gems.GemText = kit.AddText(counter, "0", 28, kit.look().text, true);
-  gems.GemText->SetAlign(pf::TextAlign::Left);
 }
 
 ShopRowTexts TextsOf(const pf::PanelKit::Row& row) {
@@ -187,12 +176,13 @@ void BuildGrowthScene(pf::Scene& scene) {
   auto* gacha = scene.Create("GachaManager")->Add<GachaManager>();
 
   pf::PanelKit kit(scene);
-  AddGemCounter(scene, kit, *gems);
   AddMenuPanels(scene, kit);
   for (ItemSlot slot : kItemSlots) BuildItemPage(kit, slot);
   BuildGachaPage(kit);
   AddBottomMenu(kit);
   BuildGachaPopUp(kit, gacha);
+  // The gem counter in the top bar, and the exchange in the shop's place for it.
+  BuildGemManagerObjects(scene, *gems);
   // The message box speaks over the menus.
   if (pf::Object* box = scene.Find("Message")) box->SetAsLastSibling();
 }

@@ -5,15 +5,17 @@ namespace tb {
 
 // Adds the growth objects to the play scene "Main", after the play screen's, in this order
 // (their start and frame order): `BuffBtnManager` (its buff panel in the play
-// builder's `BuffBtnPanel`), `GemManager` (the gem exchange's amount,
-// which the gold-bar mode reads), `BgSkinPanelManager` (drawing on the play builder's
-// `BGImage`, `PlanetBG` and `ChallangeBGImage`), `ItemManager` (the item factors, after the
-// play screen's frame step), `GachaManager`, `PanelOnOffManager` (the menu panels). Then, in
-// draw order: the menus' close layer `UIPanel` with the menu panels built by earlier builders
-// (`ThingUpgradePanel`) moved over it and its close button `UIPanelCloseBtn`; hidden, the item
-// shop's pages `GlovesPanel`, `ClothesPanel`, `HealerPanel`, `TeacherPanel` and `GachaPanel`
-// (the draws), built with the panel kit; the bottom menu `BottomUI`; the draw pop-up
-// `GachaBlack`; and the message box moved over them all.
+// builder's `BuffBtnPanel`), `GemManager` (the gem exchange's amount, which the gold-bar mode
+// reads), `BgSkinPanelManager` (drawing on the play builder's `BGImage`, `PlanetBG` and
+// `ChallangeBGImage`) with the backgrounds panel `BgSkinPanel`, `ItemManager` (the item
+// factors, after the play screen's frame step), `GachaManager`, `PanelOnOffManager` (the menu
+// panels). Then, in draw order: the menus' close layer `UIPanel` with the menu panels built by
+// earlier builders (`ThingUpgradePanel`, `BgSkinPanel`) moved over it and its close button
+// `UIPanelCloseBtn`; hidden, the item shop's pages `GlovesPanel`, `ClothesPanel`,
+// `HealerPanel`, `TeacherPanel` and `GachaPanel` (the draws), built with the panel kit; the
+// bottom menu `BottomUI`; the draw pop-up `GachaBlack`; the gem counter in the top bar and the
+// gem exchange in the shop (growth/GemManagerPanel.h); and the message box moved over them
+// all.
 void BuildGrowthScene(pf::Scene& scene);
 
 }  // namespace tb

@@ -353,8 +353,8 @@ TEST(BgSkinPanelSteps, MarkersAndShading) {
   EXPECT_TRUE(b.BG05GemImage->activeSelf());
   const std::vector<pf::Image*> buttons{b.BG01Btn, b.BG02Btn, b.BG03Btn, b.BG04Btn, b.BG05Btn};
   for (std::size_t i = 0; i < buttons.size(); ++i)
-    EXPECT_EQ(buttons[i]->color(), i == 2 ? BgSkinPanelManager::kChosen : BgSkinPanelManager::kShaded)
-        << i;
+    EXPECT_EQ(buttons[i]->color(), i == 2 ? BgSkinPanelManager::kChosen
+                                          : BgSkinPanelManager::kShaded) << i;
   // Another purchase value leaves its marker; from stage 27 the lock goes.
   d.Bg03Purchased.Set(2);
   d.Bg04Purchased.Set(1);
