@@ -63,7 +63,8 @@ pf::Object* AddPriceMarker(pf::PanelKit& kit, pf::Object* row, const std::string
       {1, 1, 1, 1});
   const float textW = kMarkerSize.x - kIconSide - 4;
   LeftText(kit, kit.Place(priceName, marker, {kMarkerSize.x / 2 - textW / 2, 0, 0}, {textW, 40}),
-           price, kPriceSize, kit.look().value);
+           price, kPriceSize, kit.look().value)
+      ->SetBestFit(true);
   return marker;
 }
 
@@ -110,7 +111,7 @@ void BuildConfirmation(pf::Scene& scene, pf::PanelKit& kit, pf::Object* panel, c
   constexpr float priceLeft = -70, priceW = 200;
   pf::Object* price =
       kit.Place("GemText", check.root, {priceLeft + priceW / 2, -8, 0}, {priceW, 48});
-  LeftText(kit, price, "", kTextSize, kit.look().value);
+  LeftText(kit, price, "", kTextSize, kit.look().value)->SetBestFit(true);
   bgs.GemText = scene.Find("PurchaseCheckPanel/GemText")->Get<pf::Text>();
   const pf::Vec3 iconAt{priceLeft + 16, -8, 0};
   const pf::Vec2 iconSize{34, 34};

@@ -21,6 +21,7 @@ void AddGemCounter(pf::Scene& scene, pf::PanelKit& kit, GemManager& gems) {
   counter->SetTag("GemDestiPos");
   gems.GemText = kit.AddText(counter, "0", 28, kit.look().text, true);
   gems.GemText->SetAlign(pf::TextAlign::Left);
+  gems.GemText->SetBestFit(true);
 }
 
 // The three exchanges in a list at the top of the place.
@@ -49,6 +50,7 @@ void AddExchangeRows(pf::Scene& scene, pf::PanelKit& kit, GemManager& gems) {
                                                     .buttonName = name + "Btn",
                                                     .buttonLabel = korean ? "교환" : "Exchange",
                                                     .operation = "GemManager." + name});
+    row.value->SetBestFit(true);
     gems.*e.text = row.value;
   }
   // The list's top edge at the place's.

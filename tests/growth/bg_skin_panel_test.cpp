@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "growth/AddPower.h"
 #include "growth/BgSkinPanelManager.h"
 #include "growth/PanelOnOffManager.h"
 #include "modes/ChallangeMananger.h"
@@ -22,30 +23,31 @@ using tbtest::PlayWorld;
 
 constexpr int kEarth = 1, kUniverse = 14, kGod = 27;  // a thing of each group
 
-// The play scene started, with the menu panels' operations that the refusals call stood in
-// for by a log where no menu manager has them yet.
+// The play scene started.
 struct BgWorld {
   PlayWorld w;
-  std::vector<std::string> calls;
 
   BgWorld() {
     w.Start();
-    for (const char* op : {"GemShopForGemBtn", "GemShopForGoldBtn"}) {
-      const std::string name = std::string("PanelOnOffManager.") + op;
-      if (!w.engine().operations().Has(name))
-        w.engine().operations().Add(name, &bgs(), [this, op] { calls.push_back(op); });
-    }
     Reset();
   }
-  // Between the cases of a table: no message, confirmation, call or cue yet, nothing bought.
+  // Between the cases of a table: no message, confirmation, panel or cue yet, nothing bought.
   void Reset() {
     message()->SetActive(false);
     bgs().PurchaseCheckPanel->SetActive(false);
     bgs().PurchaseCheckPanelNum = 0;
     for (auto* purchased : {&d().Bg02Purchased, &d().Bg03Purchased, &d().Bg04Purchased})
       purchased->Set(0);
-    calls.clear();
+    panels().CloseMenuPanels();
     w.Sounds();
+  }
+  // Where the shop stands: "" closed, else "top", "gems" (its gem section) or "exchange" (its
+  // bottom, the gem exchange).
+  std::string Shop() {
+    if (panels().ShopPanelNum != 1) return "";
+    const float at = w.scene().Find("shopScrollRect")->Get<pf::ScrollView>()->verticalPosition();
+    if (at == tb::PanelOnOffManager::kShopGemSection) return "gems";
+    return at == 1 ? "top" : at == 0 ? "exchange" : "?";
   }
   BgSkinPanelManager& bgs() { return *w.scene().FindComponent<BgSkinPanelManager>(); }
   tb::PanelOnOffManager& panels() { return *tb::PanelOnOffManager::panelOnOffManager; }
@@ -67,6 +69,10 @@ struct BgWorld {
 const std::vector<std::string> kNone{};
 const std::vector<std::string> kClick02{"btnClick02Effect play"};
 const std::vector<std::string> kNo{"btnNoEffect play"};
+// The refusals that bring up the shop, in their order: for gems the shop's cue first, for gold
+// the refusal's.
+const std::vector<std::string> kGemShopNo{"btnClickEffect play", "btnNoEffect play"};
+const std::vector<std::string> kNoGoldShop{"btnNoEffect play", "btnClickEffect play"};
 const std::vector<std::string> kOk{"btnOKEffect play"};
 
 const char* kUniOnEarth = "우주물체는 지구에서 이용할 수 없습니다";
@@ -87,47 +93,48 @@ TEST(BgSkinButtons, EveryButtonByGroupPurchaseAndStage) {
     double gold;
     std::int32_t stage;
     // What follows: `BG` (7: unchanged), the confirmation's number (0: not opened), the
-    // message, the menu calls and the cue.
+    // message, where the shop stands and the cues.
     std::int32_t bg, confirm;
     const char* message;
-    std::vector<std::string> calls, sounds;
+    std::string shop;
+    std::vector<std::string> sounds;
   };
   const Case cases[] = {
       // Background 1 is owned.
-      {1, 1, 0, 0, 0, 1, 1, 0, "", {}, kClick02},
-      {1, 2, 0, 0, 0, 1, 7, 0, kUniOnEarth, {}, kNo},
-      {1, 3, 0, 0, 0, 1, 7, 0, kGodOnEarth, {}, kNo},
-      {1, 0, 0, 0, 0, 1, 7, 0, "", {}, kNone},
+      {1, 1, 0, 0, 0, 1, 1, 0, "", "", kClick02},
+      {1, 2, 0, 0, 0, 1, 7, 0, kUniOnEarth, "", kNo},
+      {1, 3, 0, 0, 0, 1, 7, 0, kGodOnEarth, "", kNo},
+      {1, 0, 0, 0, 0, 1, 7, 0, "", "", kNone},
       // Backgrounds 2 and 3: gems from the stored price, then owned.
-      {2, 1, 0, 100, 0, 1, 7, 2, "", {}, kClick02},
-      {2, 2, 0, 100, 0, 1, 7, 2, "", {}, kClick02},  // bought whatever the group
-      {2, 1, 0, 99, 0, 1, 7, 0, kGemLack, {"GemShopForGemBtn"}, kNo},
-      {2, 1, 0, -100, 0, 1, 7, 0, kGemLack, {"GemShopForGemBtn"}, kNo},
-      {2, 1, 1, 0, 0, 1, 2, 0, "", {}, kClick02},
-      {2, 2, 1, 0, 0, 1, 7, 0, kUniOnEarth, {}, kNo},
-      {2, 3, 1, 0, 0, 1, 7, 0, kGodOnEarth, {}, kNo},
-      {2, 1, 2, 500, 0, 1, 7, 0, "", {}, kNone},
-      {3, 1, 0, 300, 0, 1, 7, 3, "", {}, kClick02},
-      {3, 1, 0, 299, 0, 1, 7, 0, kGemLack, {"GemShopForGemBtn"}, kNo},
-      {3, 1, 1, 0, 0, 1, 3, 0, "", {}, kClick02},
-      {3, 3, 1, 0, 0, 1, 7, 0, kGodOnEarth, {}, kNo},
+      {2, 1, 0, 100, 0, 1, 7, 2, "", "", kClick02},
+      {2, 2, 0, 100, 0, 1, 7, 2, "", "", kClick02},  // bought whatever the group
+      {2, 1, 0, 99, 0, 1, 7, 0, kGemLack, "gems", kGemShopNo},
+      {2, 1, 0, -100, 0, 1, 7, 0, kGemLack, "gems", kGemShopNo},
+      {2, 1, 1, 0, 0, 1, 2, 0, "", "", kClick02},
+      {2, 2, 1, 0, 0, 1, 7, 0, kUniOnEarth, "", kNo},
+      {2, 3, 1, 0, 0, 1, 7, 0, kGodOnEarth, "", kNo},
+      {2, 1, 2, 500, 0, 1, 7, 0, "", "", kNone},
+      {3, 1, 0, 300, 0, 1, 7, 3, "", "", kClick02},
+      {3, 1, 0, 299, 0, 1, 7, 0, kGemLack, "gems", kGemShopNo},
+      {3, 1, 1, 0, 0, 1, 3, 0, "", "", kClick02},
+      {3, 3, 1, 0, 0, 1, 7, 0, kGodOnEarth, "", kNo},
       // Background 4: from stage 14, for 1e11 gold, then owned in space.
-      {4, 2, 1, 0, 1e12, 13, 7, 0, kNotUniverse, {}, kNo},
-      {4, 2, 1, 0, 1e12, 0, 7, 0, kNotUniverse, {}, kNo},
-      {4, 1, 0, 0, 1e11, 14, 7, 4, "", {}, kClick02},
-      {4, 1, 0, 0, 99999999999, 14, 7, 0, kGoldLack, {"GemShopForGoldBtn"}, kNo},
-      {4, 1, 0, 0, -1e12, 57, 7, 0, kGoldLack, {"GemShopForGoldBtn"}, kNo},
-      {4, 1, 1, 0, 0, 14, 7, 0, kEarthInUniverse, {}, kNo},
-      {4, 3, 1, 0, 0, 14, 7, 0, kGodInUniverse, {}, kNo},
-      {4, 2, 1, 0, 0, 14, 4, 0, "", {}, kClick02},
-      {4, 9, 1, 0, 0, 14, 4, 0, "", {}, kClick02},
-      {4, 2, 3, 0, 1e12, 14, 7, 0, "", {}, kNone},
+      {4, 2, 1, 0, 1e12, 13, 7, 0, kNotUniverse, "", kNo},
+      {4, 2, 1, 0, 1e12, 0, 7, 0, kNotUniverse, "", kNo},
+      {4, 1, 0, 0, 1e11, 14, 7, 4, "", "", kClick02},
+      {4, 1, 0, 0, 99999999999, 14, 7, 0, kGoldLack, "exchange", kNoGoldShop},
+      {4, 1, 0, 0, -1e12, 57, 7, 0, kGoldLack, "exchange", kNoGoldShop},
+      {4, 1, 1, 0, 0, 14, 7, 0, kEarthInUniverse, "", kNo},
+      {4, 3, 1, 0, 0, 14, 7, 0, kGodInUniverse, "", kNo},
+      {4, 2, 1, 0, 0, 14, 4, 0, "", "", kClick02},
+      {4, 9, 1, 0, 0, 14, 4, 0, "", "", kClick02},
+      {4, 2, 3, 0, 1e12, 14, 7, 0, "", "", kNone},
       // Background 5: free from stage 27, on the land of god.
-      {5, 3, 0, 0, 0, 26, 7, 0, kNotGodLand, {}, kNo},
-      {5, 1, 0, 0, 0, 27, 7, 0, kEarthOnGodLand, {}, kNo},
-      {5, 2, 0, 0, 0, 27, 7, 0, kUniOnGodLand, {}, kNo},
-      {5, 3, 0, 0, 0, 27, 5, 0, "", {}, kClick02},
-      {5, 0, 0, 0, 0, 57, 5, 0, "", {}, kClick02},
+      {5, 3, 0, 0, 0, 26, 7, 0, kNotGodLand, "", kNo},
+      {5, 1, 0, 0, 0, 27, 7, 0, kEarthOnGodLand, "", kNo},
+      {5, 2, 0, 0, 0, 27, 7, 0, kUniOnGodLand, "", kNo},
+      {5, 3, 0, 0, 0, 27, 5, 0, "", "", kClick02},
+      {5, 0, 0, 0, 0, 57, 5, 0, "", "", kClick02},
   };
   BgWorld t;
   for (const Case& c : cases) {
@@ -152,7 +159,7 @@ TEST(BgSkinButtons, EveryButtonByGroupPurchaseAndStage) {
       EXPECT_EQ(t.bgs().PurchaseCheckPanelGoldImage->activeSelf(), c.confirm == 4);
     }
     EXPECT_EQ(t.Message(), c.message);
-    EXPECT_EQ(t.calls, c.calls);
+    EXPECT_EQ(t.Shop(), c.shop);
     EXPECT_EQ(t.w.Sounds(), c.sounds);
     // Nothing is paid or bought by a button.
     EXPECT_EQ(d.gem.Get(), c.gems);
@@ -280,7 +287,7 @@ TEST(BgSkinConfirmation, BalanceTestedAgainAtOk) {
     EXPECT_EQ(t.bgs().PurchaseCheckPanelNum, 1);
     EXPECT_EQ(t.Message(), c.message);
     EXPECT_EQ(t.w.Sounds(), kNo);
-    EXPECT_TRUE(t.calls.empty());
+    EXPECT_EQ(t.Shop(), "");
     EXPECT_EQ(d.gem.Get(), c.gemsAtOk);
     EXPECT_EQ(d.gold.Get(), c.goldAtOk);
     EXPECT_EQ(d.BG.Get(), 1);
@@ -477,33 +484,67 @@ TEST(BgSkinFollowRule, BuyingAnEarthBackgroundInSpaceLastsOneFrame) {
   EXPECT_EQ(d.BgLv.Get(), 2);
 }
 
-// The panel played through its buttons: a tap on a background's picture, the confirmation's
-// OK, the background on the play screen at once, and a tap on the lock marker reaching
-// background 5's button.
+// The panel played through its buttons: opened from the bottom menu, a tap on a background's
+// picture, the confirmation's OK, the background on the play screen at once, a tap on the lock
+// marker reaching background 5's button, and a refusal for gems closing the panel for the shop.
 TEST(BgSkinPanel, PlayedThroughItsButtons) {
   BgWorld t;
   t.d().gem.Set(150);
-  t.panels().BgSkinPanelNum = 1;
-  t.w.Frame();
   auto tap = [&t](const char* name) {
     pf::Vec3 at = t.w.scene().Find(name)->WorldPosition();
     t.w.engine().PostPointerDown({at.x, at.y});
     t.w.engine().PostPointerUp({at.x, at.y});
     t.w.Frame();
   };
+  auto shown = [&t](const char* name) { return t.w.scene().Find(name)->ActiveInHierarchy(); };
+  EXPECT_FALSE(shown("BgSkinPanel"));
+  tap("BgSkinBtn");
+  EXPECT_EQ(t.panels().BgSkinPanelNum, 1);
+  EXPECT_TRUE(shown("BgSkinPanel"));
+  EXPECT_EQ(t.w.Sounds(), std::vector<std::string>{"btnClickEffect play"});
   tap("BG02Btn");
   EXPECT_TRUE(t.Confirmation());
   tap("PurchaseOkBtn");
   EXPECT_FALSE(t.Confirmation());
   EXPECT_EQ(t.d().gem.Get(), 50);
   EXPECT_EQ(t.d().BG.Get(), 2);
-  t.w.Frame();
   EXPECT_EQ(t.w.scene().Find("BGImage")->Get<pf::Image>()->sprite(), "BgCrossway");
+  t.w.Frame();
   EXPECT_EQ(t.bgs().BG02Btn->color(), BgSkinPanelManager::kChosen);
+  EXPECT_EQ(t.bgs().BG01Btn->color(), BgSkinPanelManager::kShaded);
+  EXPECT_FALSE(shown("BG02GemImage"));
+  EXPECT_TRUE(shown("BG05GemImage"));
   tap("BG05GemImage");
   EXPECT_EQ(t.Message(), kNotGodLand);
   tap("BG03Btn");
   EXPECT_EQ(t.Message(), kGemLack);
+  EXPECT_EQ(t.Shop(), "gems");
+  EXPECT_FALSE(shown("BgSkinPanel"));
+  EXPECT_TRUE(shown("ShopPanel"));
+}
+
+// The refusal for lack of gold stops a held upgrade purchase before it brings up the shop.
+TEST(BgSkinButtons, MoonShortOfGoldStopsAHeldPurchase) {
+  BgWorld t;
+  t.d().gold.Set(1e10);
+  t.d().thingStage.Set(14);
+  t.w.engine().CallOperation("PanelOnOffManager.HandUpgradeBtn");
+  t.w.Frame();
+  pf::Vec3 at = t.w.scene().Find("AddPowerBtn")->WorldPosition();
+  t.w.engine().PostPointerDown({at.x, at.y});
+  t.w.Frame(20);  // held past its first delay: repeating
+  const std::int64_t level = t.d().addPowerLvLong.Get();
+  ASSERT_GT(level, 2);
+  tb::AddPower& held = *tb::AddPower::addPower;
+  ASSERT_TRUE(held.IsInvoking(held.timerName()));
+  t.Call("BG04BtnClick");
+  EXPECT_FALSE(held.IsInvoking(held.timerName()));  // at once, before the panel closes
+  t.w.Frame(10);
+  EXPECT_EQ(t.d().addPowerLvLong.Get(), level);
+  EXPECT_EQ(t.Shop(), "exchange");
+  EXPECT_EQ(t.Message(), kGoldLack);
+  t.w.engine().PostPointerUp({at.x, at.y});
+  t.w.Frame();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "growth/GemManager.h"
+#include "growth/PanelOnOffManager.h"
 #include "modes/ChallangeMananger.h"
 #include "platform/Ui.h"
 #include "tests/play/PlayWorld.h"
@@ -17,11 +18,9 @@ namespace {
 using tb::GemManager;
 using tbtest::PlayWorld;
 
-// The play scene with the shop's operation for the refusal stood in for by a counter.
+// The play scene started.
 struct GemWorld {
-  pf::Text texts[3];  // outlive the scene that writes them
   PlayWorld w;
-  std::vector<std::string> calls;
 
   // Started: the first frame has set the amount; else only loaded (every component awake).
   explicit GemWorld(bool start = true) {
@@ -29,19 +28,12 @@ struct GemWorld {
       w.Start();
     else
       w.Load();
-    GiveLabels();
-    if (!w.engine().operations().Has("PanelOnOffManager.GemShopForGemBtn"))
-      w.engine().operations().Add("PanelOnOffManager.GemShopForGemBtn", &gems(),
-                                  [this] { calls.push_back("GemShopForGemBtn"); });
     w.Sounds();
   }
   GemManager& gems() { return *GemManager::gemManager; }
-  // The labels, the shop's objects wherever they sit.
-  void GiveLabels() {
-    if (gems().GemToGold10text) return;
-    gems().GemToGold10text = &texts[0];
-    gems().GemToGold100text = &texts[1];
-    gems().GemToGold1000text = &texts[2];
+  tb::PanelOnOffManager& panels() { return *tb::PanelOnOffManager::panelOnOffManager; }
+  float Scroll() {
+    return w.scene().Find("shopScrollRect")->Get<pf::ScrollView>()->verticalPosition();
   }
   tb::DataCtrl& d() { return w.d(); }
   void Call(const std::string& op) { ASSERT_TRUE(w.engine().CallOperation("GemManager." + op)); }
@@ -165,12 +157,13 @@ TEST(GemExchange, PaysItsGemsForItsMultipleOfTheAmount) {
     EXPECT_EQ(t.d().gem.Get(), c.left);
     EXPECT_DOUBLE_EQ(t.d().gold.Get(), c.goldAfter);
     EXPECT_EQ(t.w.Sounds(), std::vector<std::string>{"btnGemEffect play"});
-    EXPECT_TRUE(t.calls.empty());
+    EXPECT_EQ(t.panels().ShopPanelNum, 0);
   }
 }
 
 // In the Part's order: gold plus the amount not above 0 refuses with the cue alone (even with
-// too few gems); then too few gems (a negative balance too) with the message and the shop.
+// too few gems); then too few gems (a negative balance too) with the message and the shop's
+// toggle at its gem section, which closes the shop the exchange sits in.
 TEST(GemExchange, RefusalsInOrderPayNothing) {
   struct Case {
     const char* what;
@@ -179,15 +172,17 @@ TEST(GemExchange, RefusalsInOrderPayNothing) {
     double gold;
     std::int32_t gems;
     bool message;
+    bool shopOpen;  // before the exchange
   };
   const Case cases[] = {
-      {"a negative balance of gold", "GemToGold10000", true, -1.5e7 - 1, 5, false},
-      {"gold plus the amount at exactly 0", "GemToGold1000", true, -1.3e6, 5000, false},
-      {"no amount before the first frame, no gold", "GemToGold100", false, 0, 10, false},
-      {"too few gems", "GemToGold100", true, 0, 9, true},
-      {"too few gems for 1,000", "GemToGold10000", true, 0, 999, true},
-      {"a negative balance of gems", "GemToGold1000", true, 1e9, -10, true},
-      {"no amount yet but some gold, too few gems", "GemToGold100", false, 1, 0, true},
+      {"a negative balance of gold", "GemToGold10000", true, -1.5e7 - 1, 5, false, true},
+      {"gold plus the amount at exactly 0", "GemToGold1000", true, -1.3e6, 5000, false, true},
+      {"no amount before the first frame, no gold", "GemToGold100", false, 0, 10, false, false},
+      {"too few gems, in the open shop", "GemToGold100", true, 0, 9, true, true},
+      {"too few gems for 1,000", "GemToGold10000", true, 0, 999, true, true},
+      {"a negative balance of gems", "GemToGold1000", true, 1e9, -10, true, true},
+      {"too few gems, the shop closed", "GemToGold100", true, 0, 9, true, false},
+      {"no amount yet but some gold, too few gems", "GemToGold100", false, 1, 0, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -195,18 +190,55 @@ TEST(GemExchange, RefusalsInOrderPayNothing) {
     t.d().gold.Set(c.gold);
     t.d().gem.Set(c.gems);
     t.message()->SetActive(false);
+    t.panels().ShopPanelNum = c.shopOpen;
     t.w.Sounds();
     t.Call(c.op);
     EXPECT_EQ(t.d().gem.Get(), c.gems);
     EXPECT_EQ(t.d().gold.Get(), c.gold);
-    EXPECT_EQ(t.w.Sounds(), std::vector<std::string>{"btnNoEffect play"});
     EXPECT_EQ(t.message()->activeSelf(), c.message);
-    EXPECT_EQ(t.calls, c.message ? std::vector<std::string>{"GemShopForGemBtn"}
-                                 : std::vector<std::string>{});
     if (c.message) {
       EXPECT_EQ(t.MessageText(), "보석이 부족함");
+      EXPECT_EQ(t.w.Sounds(), (std::vector<std::string>{"btnNoEffect play", "btnClickEffect play"}));
+      EXPECT_EQ(t.panels().ShopPanelNum, c.shopOpen ? 0 : 1);
+      EXPECT_FLOAT_EQ(t.Scroll(), tb::PanelOnOffManager::kShopGemSection);
+    } else {
+      EXPECT_EQ(t.w.Sounds(), std::vector<std::string>{"btnNoEffect play"});
+      EXPECT_EQ(t.panels().ShopPanelNum, c.shopOpen ? 1 : 0);
     }
   }
+}
+
+// The three buttons at the bottom of the shop, under the exchange's heading, with their
+// labels in the language of the moment; a tap on the first pays.
+TEST(GemExchange, PlayedThroughTheShopsButtons) {
+  GemWorld t;
+  t.d().gem.Set(25);
+  t.d().thingStage.Set(6);
+  t.d().LanguageSetting.Set(2);
+  ASSERT_TRUE(t.w.engine().CallOperation("PanelOnOffManager.GemShopForGoldBtn"));
+  t.w.Frame();
+  pf::Object* place = t.w.scene().Find("GemToGoldPlace");
+  for (const char* name : {"GemToGold100Btn", "GemToGold1000Btn", "GemToGold10000Btn"}) {
+    pf::Object* button = t.w.scene().Find(name);
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_TRUE(button->ActiveInHierarchy()) << name;
+    pf::Object* up = button->parent();
+    while (up && up != place) up = up->parent();
+    EXPECT_EQ(up, place) << name;
+  }
+  EXPECT_EQ(t.w.scene().Find("GemToGold1000text")->Get<pf::Text>(), t.gems().GemToGold1000text);
+  EXPECT_EQ(t.Labels(), (std::vector<std::string>{"10M", "130M", "1B 500M"}));
+  t.d().LanguageSetting.Set(1);
+  t.w.Frame();
+  EXPECT_EQ(t.Labels(), (std::vector<std::string>{"1,000만원", "1억 3,000만원", "15억원"}));
+  t.w.Sounds();
+  pf::Vec3 at = t.w.scene().Find("GemToGold100Btn")->WorldPosition();
+  t.w.engine().PostPointerDown({at.x, at.y});
+  t.w.engine().PostPointerUp({at.x, at.y});
+  t.w.Frame();
+  EXPECT_EQ(t.d().gem.Get(), 15);
+  EXPECT_EQ(t.d().gold.Get(), 1e7);
+  EXPECT_EQ(t.w.Sounds(), std::vector<std::string>{"btnGemEffect play"});
 }
 
 TEST(GemCounter, ShowsTheGemsGroupedAndIsTheFlyingGemsDestination) {
