@@ -20,12 +20,8 @@ void BM_GemFrameStep(benchmark::State& state) {
   b.keys.gem.Set(123456);
   b.Start();
   tb::GemManager& gems = *tb::GemManager::gemManager;
-  pf::Text labels[3];  // the shop's label objects
-  gems.GemToGold10text = &labels[0];
-  gems.GemToGold100text = &labels[1];
-  gems.GemToGold1000text = &labels[2];
   for (auto _ : state) gems.Update();
-  if (labels[2].text() != "7,500양원") state.SkipWithError("unexpected label");
+  if (gems.GemToGold1000text->text() != "7,500양원") state.SkipWithError("unexpected label");
 }
 BENCHMARK(BM_GemFrameStep);
 
