@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "growth/AchivePanelBuilder.h"
 #include "growth/BgSkinPanelManager.h"
 #include "growth/BuffBtnManager.h"
 #include "growth/BuffBtnManagerPanel.h"
@@ -173,11 +174,13 @@ void BuildGrowthScene(pf::Scene& scene) {
   auto* gacha = scene.Create("GachaManager")->Add<GachaManager>();
 
   pf::PanelKit kit(scene);
+  BuildAchivePanel(scene, kit);
   AddMenuPanels(scene, kit);
   for (ItemSlot slot : kItemSlots) BuildItemPage(kit, slot);
   BuildGachaPage(kit);
   AddBottomMenu(kit);
   BuildGachaPopUp(kit, gacha);
+  AddAchiveButtonAndGems(scene, kit);
   // The message box speaks over the menus.
   if (pf::Object* box = scene.Find("Message")) box->SetAsLastSibling();
 }
