@@ -76,7 +76,10 @@ class AchivePanelBuilder {
                        .caption = Pick("업적", "Achievements"),
                        .captionName = "AchieveText",
                        .closeOperation = "AchiveManager.AchivePanelOff",
-                       .closeName = "AchivePanelCloseBtn"});
+                       .closeName = "AchivePanelCloseBtn",
+                       // Shown at the scene's wake-up, so the claim holders on its buttons
+                       // register their operations; the first frame step hides it.
+                       .hidden = false});
     manager_->AchivePanel = panel.root;
     // No close layer dims the play screen under it: its frame hides the play screen wholly.
     if (auto* frame = panel.frame->Get<pf::Image>()) {

@@ -1,7 +1,8 @@
 #pragma once
 // The achievements' scene objects, built with the panel kit (growth/AchiveManager.h).
 //
-// `AchivePanel`, hidden until the bottom menu's `AchieveBtn` opens it, fills the play screen
+// `AchivePanel`, hidden from the first frame step until the bottom menu's `AchieveBtn` opens
+// it (built shown, so everything on it wakes with the scene), fills the play screen
 // between the top bar and the bottom menu (576 x 822), under the five menu panels, so the gold
 // and gem counters stay in sight and the bottom menu in reach. Top to bottom:
 //   the caption `AchieveText` and the close button `AchivePanelCloseBtn`;
