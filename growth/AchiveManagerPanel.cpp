@@ -109,6 +109,14 @@ struct StatNames {
 constexpr StatNames kStatNames[] = {
     {"파워", "Power"}, {"체력", "HP"}, {"회복력", "Restore HP"}, {"치명타파워", "Critical Power"}};
 
+// A tab's notice, written while `DestroyerLv` is at most `lastTitle`.
+void WriteNotice(pf::Text* notice, std::int32_t lastTitle, const char* korean, const char* english) {
+  DataCtrl& d = D();
+  const std::int32_t language = d.LanguageSetting.Get();
+  if (d.DestroyerLv.Get() > lastTitle || !Writes(language)) return;
+  SetText(notice, language == 1 ? korean : english);
+}
+
 std::string Joined(std::initializer_list<std::string_view> pieces) {
   std::string text;
   for (std::string_view piece : pieces) text += piece;
@@ -214,21 +222,13 @@ void AchiveManager::ThingKindCondition() {
 }
 
 void AchiveManager::UniverseThingTextUpdate() {
-  DataCtrl& d = D();
-  const std::int32_t language = d.LanguageSetting.Get();
-  if (d.DestroyerLv.Get() > kLastEarthTitle || !Writes(language)) return;
-  SetText(UniverseThingText, language == 1
-                                 ? "지구의 물건을 모두 파괴한 후\n이용할 수 있습니다!"
-                                 : "Universe Things are availale\nafter deystroying everything in earth!");
+  WriteNotice(UniverseThingText, kLastEarthTitle, "지구의 물건을 모두 파괴한 후\n이용할 수 있습니다!",
+              "Universe Things are availale\nafter deystroying everything in earth!");
 }
 
 void AchiveManager::GodThingTextUpdate() {
-  DataCtrl& d = D();
-  const std::int32_t language = d.LanguageSetting.Get();
-  if (d.DestroyerLv.Get() > kLastUniverseTitle || !Writes(language)) return;
-  SetText(GodThingText, language == 1
-                            ? "우주의 물건을 모두 파괴한 후\n이용할 수 있습니다!"
-                            : "God's Things are availale\nafter deystroying everything in universe!");
+  WriteNotice(GodThingText, kLastUniverseTitle, "우주의 물건을 모두 파괴한 후\n이용할 수 있습니다!",
+              "God's Things are availale\nafter deystroying everything in universe!");
 }
 
 void AchiveManager::ThingPanelSizeFix() {

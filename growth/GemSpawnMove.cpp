@@ -8,8 +8,6 @@ namespace tb {
 
 namespace {
 
-constexpr float kSpeedStep = 0.5f;  // units per second, every frame
-constexpr float kScaleStep = 1.0f;  // per second, every frame
 constexpr pf::Vec3 kArrivalScale{2, 2, 2};
 constexpr double kRemovalDelay = 0.05;  // seconds after arrival
 
@@ -35,20 +33,12 @@ void GemSpawnMove::Update() {
 }
 
 void GemSpawnMove::Move() {
-  const float dt = engine().deltaTime();
-  speed += kSpeedStep;
-  scale += kScaleStep;
-  pf::Object& o = object();
-  o.SetWorldPosition(
-      pf::MoveTowards(o.WorldPosition(), GemDestiPos->WorldPosition(), speed * kPixelsPerUnit * dt));
-  o.SetLocalScale(pf::MoveTowards(originalScale, destiScale, scale * dt));
+  FlyToCounter(object(), GemDestiPos->WorldPosition(), speed, scale, originalScale, destiScale,
+               engine().deltaTime());
 }
 
 void GemSpawnMove::Delete() {
-  pf::Object& o = object();
-  if (!pf::SamePosition(o.WorldPosition(), GemDestiPos->WorldPosition())) return;
-  o.SetLocalScale(kArrivalScale);
-  if (!o.destroyPending()) o.Destroy(kRemovalDelay);
+  LandOnCounter(object(), GemDestiPos->WorldPosition(), kArrivalScale, kRemovalDelay);
 }
 
 void GemSpawnMove::OnDestroy() { SettleNow(); }
