@@ -2,6 +2,9 @@
 // every lock picture), and a play frame with 100 flying gems in the air.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "bench/PlayBench.h"
 #include "growth/AchiveManager.h"
 #include "growth/GemSpawnMove.h"
@@ -23,6 +26,7 @@ void BM_PlayFrameWithAchievementsPanelOpen(benchmark::State& state) {
   am.OpenGodThingAchiveList();
   b.engine.Frame();
   for (auto _ : state) b.engine.Frame();
+  state.counters["objects"] = static_cast<double>(b.engine.scene()->objects().size());
 }
 BENCHMARK(BM_PlayFrameWithAchievementsPanelOpen)->Unit(benchmark::kMicrosecond);
 
@@ -37,23 +41,24 @@ void BM_PlayFrameWith100GemsInFlight(benchmark::State& state) {
   counter->SetTag("GemDestiPos");
   tb::AchiveManager& am = Manager(b);
   int marker = 0;
+  std::vector<std::uint64_t> flying;  // the gems launched and not removed yet
   auto topUp = [&] {
-    int flying = 0;
-    for (pf::Object* o : scene.objects())
-      if (o && o->Get<tb::GemSpawnMove>() && !o->destroyPending()) ++flying;
-    for (; flying < 100; ++flying) {
+    std::erase_if(flying, [&](std::uint64_t id) { return scene.ById(id) == nullptr; });
+    while (flying.size() < 100) {
       am.GemSpawnPosNum = 1 + marker++ % tb::AchiveManager::kLastMarker;
       am.GemSpawn();
+      flying.push_back(am.GemSpawnPos->children().back()->id());
     }
   };
   for (int i = 0; i < 120; ++i) {  // past the first landings: launches spread over the frames
     topUp();
     b.engine.Frame();
   }
-  for (auto _ : state) {  // the count (a walk over the scene's objects) is timed too
+  for (auto _ : state) {
     topUp();
     b.engine.Frame();
   }
+  state.counters["flying"] = static_cast<double>(flying.size());
 }
 BENCHMARK(BM_PlayFrameWith100GemsInFlight)->Unit(benchmark::kMicrosecond);
 
