@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "growth/AchivePanelBuilder.h"
 #include "growth/BgSkinPanelManager.h"
 #include "growth/BgSkinPanelManagerPanel.h"
 #include "growth/BuffBtnManager.h"
@@ -180,6 +181,7 @@ void BuildGrowthScene(pf::Scene& scene) {
   auto* gacha = scene.Create("GachaManager")->Add<GachaManager>();
 
   pf::PanelKit kit(scene);
+  BuildAchivePanel(scene, kit);
   for (ItemSlot slot : kItemSlots) BuildItemPage(kit, slot);
   BuildGachaPage(kit);
   BuildGachaPopUp(kit, gacha);
@@ -194,6 +196,7 @@ void BuildGrowthScene(pf::Scene& scene) {
   BuildGemManagerObjects(scene, *gems);
   AddMenuPanels(scene, kit, shopScrollRect);
   AddBottomMenu(kit);
+  AddAchiveButtonAndGems(scene, kit);
   // The draw pop-up over the shop and the bottom menu; the message box over everything.
   gacha->GachaBlack->SetAsLastSibling();
   if (pf::Object* box = scene.Find("Message")) box->SetAsLastSibling();
