@@ -9,5 +9,9 @@ void BuildTitleScene(pf::Scene& scene);
 // builders: its start step chooses the language the others read, and the game-services
 // component must be registered before the game state wakes).
 void BuildShellPlayScene(pf::Scene& scene);
+// Adds the shell's play-screen objects after every other builder's: the free-gem offer with
+// its button and panel, the game-services screen buttons (both buttons in the play screen's
+// column `ServiceBtnPanel`), and the bottom groups' holder and the ad components.
+void BuildShellPlayScreen(pf::Scene& scene);
 
 }  // namespace tb

@@ -19,8 +19,10 @@ void InstallGame(pf::Engine& engine) {
   for (const auto& sprite : names.sprites()) engine.sprites().Add(sprite);
   engine.AddSceneBuilder("Title", BuildTitleScene);
   // The play scene's creation order, which is its order of wake-ups, starts and frame steps
-  // (and the draw order of its objects): shell (language, game services), game state, breaking
-  // loop, modes, things, growth, cloud. Start steps that read and write the same keys rely on
+  // (and the draw order of its objects): shell (language, game services, analytics,
+  // notifications), game state, breaking loop, modes, things, growth, cloud, and last the
+  // shell's play-screen objects (the free-gem offer, the screen buttons, the ad components),
+  // whose panel lies over everything. Start steps that read and write the same keys rely on
   // it: the breaking loop restores its gauges from their stored copies, then the challenge
   // gives back the thing and the gauges of a challenge left running, then the stats by level
   // are written for every thing's stored level, the restored one's included.
@@ -31,6 +33,7 @@ void InstallGame(pf::Engine& engine) {
   engine.AddSceneBuilder("Main", BuildThingsScene);
   engine.AddSceneBuilder("Main", BuildGrowthScene);
   engine.AddSceneBuilder("Main", BuildCloudScene);
+  engine.AddSceneBuilder("Main", BuildShellPlayScreen);
 }
 
 AssetNames GameAssetNames() {
