@@ -31,11 +31,16 @@ pf::Object* Place(pf::Scene& scene, const std::string& name, pf::Object* parent,
   return o;
 }
 
-pf::Text* AddText(pf::Object* o, int fontSize, pf::Color color, bool bold) {
+// Every title text has a dark outline, so it reads on the light backgrounds of the later
+// stages as well as on the dark ones.
+const pf::Color kOutline{0.08f, 0.06f, 0.1f, 0.9f};
+
+pf::Text* AddText(pf::Object* o, int fontSize, pf::Color color, bool bold, float outline) {
   auto* text = o->Add<pf::Text>();
   text->SetFontSize(fontSize);
   text->SetColor(color);
   text->SetBold(bold);
+  text->SetOutline(kOutline, outline);
   return text;
 }
 
@@ -44,9 +49,17 @@ pf::Object* TitleArt(pf::Scene& scene, const std::string& name, const char* spri
   pf::Object* art = Place(scene, name, nullptr, 0, 250, 500, 260);
   art->Add<pf::Image>()->SetSprite(sprite);
   pf::Object* label = Place(scene, name + "Text", art, 0, -80, 500, 80);
-  AddText(label, 64, {1, 0.92f, 0.25f, 1}, true)->SetText(words);
+  AddText(label, 64, {1, 0.92f, 0.25f, 1}, true, 4)->SetText(words);
   return art;
 }
+
+// The identifiers of the build's settings file (settings/tapbreak.ini).
+constexpr std::string_view kLeaderboardId = "leaderboard_id";
+constexpr std::string_view kAdAppId = "ad_app_id";                      // first network
+constexpr std::string_view kAdRewardedVideoId = "ad_rewarded_video_id";  // first network
+constexpr std::string_view kAdBannerId = "ad_banner_id";                // first network
+constexpr std::string_view kAdTestDeviceId = "ad_test_device_id";       // first network
+constexpr std::string_view kAdGameId = "ad_game_id";                    // second network
 
 }  // namespace
 
@@ -59,15 +72,15 @@ void BuildTitleScene(pf::Scene& scene) {
 
   pf::Object* subText = Place(scene, "SubText", nullptr, 0, -150, 480, 70);
   pf::Object* subTextLabel = Place(scene, "SubTextText", subText, 0, 0, 480, 70);
-  pf::Text* subTextText = AddText(subTextLabel, 44, {1, 1, 1, 1}, true);
+  pf::Text* subTextText = AddText(subTextLabel, 44, {1, 1, 1, 1}, true, 3);
 
   pf::Object* loading = Place(scene, "LoadingText", nullptr, 0, -240, 480, 50);
   pf::Object* loadingLabel = Place(scene, "LoadingTextText", loading, 0, 0, 480, 50);
-  pf::Text* loadingText = AddText(loadingLabel, 32, {1, 1, 1, 1}, false);
+  pf::Text* loadingText = AddText(loadingLabel, 32, {1, 1, 1, 1}, false, 3);
   loading->SetActive(false);
 
   pf::Object* warning = Place(scene, "WarningText", nullptr, 0, -400, 540, 180);
-  pf::Text* warningText = AddText(warning, 17, {1, 1, 1, 0.9f}, false);
+  pf::Text* warningText = AddText(warning, 17, {1, 1, 1, 0.9f}, false, 2);
 
   // The start button covers the screen and lies on top of everything.
   pf::Object* start = Place(scene, "StartButton", nullptr, 0, 0, 576, 1024);
@@ -90,11 +103,12 @@ void BuildTitleScene(pf::Scene& scene) {
   manager->TitleBGImage = background;
 }
 
-void BuildShellPlayScene(pf::Scene& scene) {
+void BuildShellPlayScene(pf::Scene& scene, const GameSettings& settings) {
   // First in the scene, so the language is chosen before the other start steps read it.
   scene.Create("LanguageManager")->Add<LanguageManager>();
   // Registered before the game state wakes: that wake-up signs the player in through it.
-  scene.Create("GooglePlayServiceManager")->Add<GooglePlayServiceManager>();
+  scene.Create("GooglePlayServiceManager")->Add<GooglePlayServiceManager>()->leaderboardId =
+      settings.Value(kLeaderboardId);
   // The analytics start before the notification handler, whose opened events they log.
   scene.Create("AnalyticsController")->Add<AnalyticsController>();
   scene.Create("PushHandler")->Add<PushHandler>(scene.engine());
@@ -151,7 +165,7 @@ pf::Object* AddFreeGemPanel(pf::PanelKit& kit) {
 
 }  // namespace
 
-void BuildShellPlayScreen(pf::Scene& scene) {
+void BuildShellPlayScreen(pf::Scene& scene, const GameSettings& settings) {
   pf::PanelKit kit(scene);
   pf::Object* column = scene.Find("ServiceBtnPanel");
 
@@ -167,9 +181,14 @@ void BuildShellPlayScreen(pf::Scene& scene) {
   offer->AdsMeditationPanel = AddFreeGemPanel(kit);
 
   scene.Create("BannerManager")->Add<BannerManager>();
-  scene.Create("AdmobScript_RewardVideo")->Add<AdmobScript_RewardVideo>();
-  scene.Create("AdmobScript_Banner")->Add<AdmobScript_Banner>();
-  scene.Create("OrvexAdsManager")->Add<OrvexAdsManager>();
+  auto* video = scene.Create("AdmobScript_RewardVideo")->Add<AdmobScript_RewardVideo>();
+  video->appId = settings.Value(kAdAppId);
+  video->rewardedVideoId = settings.Value(kAdRewardedVideoId);
+  video->testDeviceId = settings.Value(kAdTestDeviceId);
+  auto* banner = scene.Create("AdmobScript_Banner")->Add<AdmobScript_Banner>();
+  banner->bannerId = settings.Value(kAdBannerId);
+  banner->testDeviceId = settings.Value(kAdTestDeviceId);
+  scene.Create("OrvexAdsManager")->Add<OrvexAdsManager>()->gameId = settings.Value(kAdGameId);
 }
 
 }  // namespace tb

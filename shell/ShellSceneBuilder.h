@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Scene.h"
+#include "shell/GameSettings.h"
 
 namespace tb {
 
@@ -7,11 +8,12 @@ namespace tb {
 void BuildTitleScene(pf::Scene& scene);
 // Adds the application shell's components to the play scene "Main" (before the other
 // builders: its start step chooses the language the others read, and the game-services
-// component must be registered before the game state wakes).
-void BuildShellPlayScene(pf::Scene& scene);
+// component must be registered before the game state wakes), with the program's settings.
+void BuildShellPlayScene(pf::Scene& scene, const GameSettings& settings);
 // Adds the shell's play-screen objects after every other builder's: the free-gem offer with
 // its button and panel, the game-services screen buttons (both buttons in the play screen's
-// column `ServiceBtnPanel`), and the bottom groups' holder and the ad components.
-void BuildShellPlayScreen(pf::Scene& scene);
+// column `ServiceBtnPanel`), and the bottom groups' holder and the ad components with the
+// settings' identifiers.
+void BuildShellPlayScreen(pf::Scene& scene, const GameSettings& settings);
 
 }  // namespace tb

@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "../play/PlayWorld.h"
+#include "app/driver/GameSetup.h"
 #include "platform/Services.h"
+#include "shell/AdmobScript_Banner.h"
+#include "shell/GameSettings.h"
 #include "shell/GooglePlayServiceManager.h"
 
 namespace {
@@ -147,6 +150,30 @@ TEST(ScreenButtons, TappedOnThePlayScreen) {
   Lines calls = s.Calls();
   EXPECT_EQ(Count(calls, "GameServices.showLeaderboard"), 1);
   EXPECT_EQ(Count(calls, "GameServices.showAchievements"), 1);
+}
+
+// The identifiers of the settings file shipped with the game reach the leaderboard report and
+// the two ad networks.
+TEST(ShippedSettings, GiveTheLeaderboardAndTheAdIdentifiers) {
+  pf::Store store;
+  pf::Engine engine(store);
+  engine.log().SetEcho(false);
+  tb::AdmobScript_Banner::isAdsBannerSet = false;
+  tb::InstallGame(engine, tb::GameSettings::Load(TAPBREAK_SOURCE_DIR "/settings/tapbreak.ini",
+                                                 engine.log()));
+  engine.services().script()->signedIn = true;
+  engine.LoadScene("Main");
+  engine.Frame();
+  ASSERT_TRUE(engine.CallOperation("GooglePlayServiceManager.ShowRankingUI"));
+  Lines calls;
+  for (const std::string& call : engine.services().TakeServiceLog())
+    if (call.rfind("Ads.", 0) == 0 || call.rfind("GameServices.reportScore", 0) == 0)
+      calls.push_back(call);
+  EXPECT_EQ(calls, (Lines{"Ads.initialize first ca-app-pub-tapbreak~0001",
+                          "Ads.loadRewardedVideo ca-app-pub-tapbreak/0002 testDevice=tapbreak-test-device",
+                          "Ads.createBanner ca-app-pub-tapbreak/0003 bottom testDevice=tapbreak-test-device",
+                          "Ads.hideBanner", "Ads.initialize second 1000001",
+                          "GameServices.reportScore 1 CgkItapbreak_power"}));
 }
 
 }  // namespace
