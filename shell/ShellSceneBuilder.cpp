@@ -143,6 +143,7 @@ pf::Text* AddFreeGemButton(pf::PanelKit& kit, pf::Object* column) {
   b.text->object().SetLocalPosition({0, -14, 0});
   b.text->object().SetSize({kFreeGemSize.x - 4, 52});
   b.text->SetFontSize(kFreeGemFontSize);
+  b.text->SetBestFit(false);  // the countdown's two lines
   return b.text;
 }
 
