@@ -271,8 +271,8 @@ TEST_F(SqliteStoreTest, KillAtARandomMomentKeepsWholeFramesAtMostOneSecondBehind
   for (int round = 0; round < 7; ++round) {
     // The first round is killed within its first second, before or just at the first commit;
     // the later ones reach further, across the log's checkpoints.
-    const int killAt = std::uniform_int_distribution<int>(
-        1, round == 0 ? pf::kFramesPerSecond : 1500 + (round - 1) * 4000)(rng);
+    const std::uint32_t reach = round == 0 ? pf::kFramesPerSecond : 1500 + (round - 1) * 4000;
+    const int killAt = 1 + static_cast<int>(rng() % reach);  // the same on every library
     SCOPED_TRACE("round " + std::to_string(round) + ", killed after " + std::to_string(killAt) +
                  " frames of its run");
     int fds[2];
