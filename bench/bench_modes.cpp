@@ -1,5 +1,5 @@
-// The challenge's per-frame stage step and texts, a mode snapshot's save and restore, and the
-// play frame in the gold-bar mode.
+// The challenge's frames, its per-frame stage step and texts, a mode snapshot's save and
+// restore, and the play frame in the gold-bar mode.
 #include <benchmark/benchmark.h>
 
 #include "bench/PlayBench.h"
@@ -29,6 +29,50 @@ void BM_ChallengeStageTexts(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ChallengeStageTexts);
+
+// A running challenge on the first universe stage, its clock draining: one challenge step
+// (clock, countdown, bars, texts, caption, bottom menu), or one whole frame of the play scene
+// with a tap every sixth frame (ten a second) on the stage thing, which they never break.
+struct RunningChallenge {
+  PlayBench b;
+  tb::ChallangeMananger* m = nullptr;
+  RunningChallenge() {
+    b.keys.BgLv.Set(2);
+    b.keys.thingStage.Set(14);
+    b.keys.Bg04Purchased.Set(1);
+    b.keys.maxHandHp.Set(1e9f);  // the hand never tires
+    b.Start();
+    m = tb::ChallangeMananger::challangeManager;
+    m->ChallangeOn();
+    for (int i = 0; i < 240; ++i) b.engine.Frame();  // past the start countdown
+  }
+  // Keeps the clock from running out.
+  void Wind() {
+    if (m->timeCount < 5) m->timeCount = 30;
+  }
+};
+
+void BM_ChallengeStep(benchmark::State& state) {
+  RunningChallenge c;
+  for (auto _ : state) {
+    c.Wind();
+    c.m->Update();
+  }
+  if (!c.m->isTimeCount) state.SkipWithError("the clock does not run");
+}
+BENCHMARK(BM_ChallengeStep);
+
+void BM_ChallengeFrameWithTaps(benchmark::State& state) {
+  RunningChallenge c;
+  int frame = 0;
+  for (auto _ : state) {
+    c.Wind();
+    if (++frame % 6 == 0) c.b.Tap();
+    c.b.engine.Frame();
+  }
+  if (!c.m->isTimeCount) state.SkipWithError("the clock does not run");
+}
+BENCHMARK(BM_ChallengeFrameWithTaps);
 
 // A gold-bar mode's snapshot around the last thing (the longest scans): the start's save and
 // clear, then the end's clear, restore and break count.

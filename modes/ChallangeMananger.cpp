@@ -1,10 +1,19 @@
 #include "modes/ChallangeMananger.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
+#include "growth/PanelOnOffManager.h"
+#include "modes/StageTable.h"
+#include "platform/Scene.h"
 #include "platform/Ui.h"
+#include "play/ClickScreen.h"
+#include "play/UnitGroupText.h"
+#include "state/AudioManager.h"
 #include "state/DataCtrl.h"
+#include "state/IntMath.h"
 #include "things/ThingUpgrade.h"
 
 namespace tb {
@@ -15,6 +24,38 @@ namespace {
 
 constexpr float kBoxAlpha = 0.7f;       // the box's alpha when a message is new
 constexpr float kFadePerSecond = 0.5f;  // alpha lost per second of frame time
+
+constexpr float kStartCountdownSeconds = 3.5f;  // from a start to the running clock
+constexpr std::int32_t kCoolTimeSeconds = 60;
+constexpr const char* kCoolTimeRoutine = "ChallangeCoolTimeCount";
+constexpr std::int32_t kMaxDestroyerLv = 56;  // one rank title per stage
+// The HP bar's local place outside a challenge and during one (the clock bar below it).
+constexpr pf::Vec3 kHpBarAtRest{16, -4, 0};
+constexpr pf::Vec3 kHpBarInChallange{16, 56, 0};
+
+DataCtrl& D() { return *DataCtrl::dataCtrl; }
+AudioManager* Audio() { return AudioManager::audioManager; }
+
+void SetShown(pf::Object* o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+
+// The challenge track in place of the idle track, or back, while music is on.
+void ChallangeMusic(bool on) {
+  AudioManager* audio = Audio();
+  if (!audio || D().isBGM.Get() != 1) return;
+  if (on) {
+    audio->AudioIdleStop();
+    audio->AudioChallangePlay();
+  } else {
+    audio->AudioIdlePlay();
+    audio->AudioChallangeStop();
+  }
+}
+
+void RefusalCue() {
+  if (AudioManager* audio = Audio()) audio->btnNoEffectPlay();
+}
 
 // The missing rank title of god things 01-10 (thing numbers 27-36).
 struct TitleMessage {
@@ -44,6 +85,14 @@ constexpr TitleMessage kTitleMessages[] = {
 
 void ChallangeMananger::Awake() {
   challangeManager = this;
+  // The bottom menu is built after this component; a reference left empty is taken by name.
+  for (auto [field, name] : {std::pair{&ChallangeMananger::PlayerInfoBtn, "PlayerInfoBtn"},
+                             std::pair{&ChallangeMananger::HandUpgradeBtn, "HandUpgradeBtn"},
+                             std::pair{&ChallangeMananger::ThingUpgradeBtn, "ThingUpgradeBtn"},
+                             std::pair{&ChallangeMananger::GachaBtn, "GachaBtn"},
+                             std::pair{&ChallangeMananger::ShopBtn, "ShopBtn"},
+                             std::pair{&ChallangeMananger::BottomUI, "BottomUI"}})
+    if (!(this->*field)) this->*field = scene().Find(name);
   struct Op {
     const char* name;
     void (ChallangeMananger::*fn)();
@@ -91,6 +140,26 @@ void ChallangeMananger::Awake() {
       {"BuffItemPlay", &ChallangeMananger::BuffItemPlay},
       {"UpdateStageText", &ChallangeMananger::UpdateStageText},
       {"UpdatClearText", &ChallangeMananger::UpdatClearText},
+      {"ChallangeOn", &ChallangeMananger::ChallangeOn},
+      {"RewardBtn", &ChallangeMananger::RewardBtn},
+      {"ShowRewardAds", &ChallangeMananger::ShowRewardAds},
+      {"AdsRewardBtn", &ChallangeMananger::AdsRewardBtn},
+      {"FailOKBtn", &ChallangeMananger::FailOKBtn},
+      {"ChallangeCoolTimeCountStartCoroutine",
+       &ChallangeMananger::ChallangeCoolTimeCountStartCoroutine},
+      {"TimeCountTrue", &ChallangeMananger::TimeCountTrue},
+      {"TimePlus", &ChallangeMananger::TimePlus},
+      {"CloseMenuPanels", &ChallangeMananger::CloseMenuPanels},
+      {"TimeCount", &ChallangeMananger::TimeCount},
+      {"StartTimeCount", &ChallangeMananger::StartTimeCount},
+      {"UpdateTimeText", &ChallangeMananger::UpdateTimeText},
+      {"UpdateBtnText", &ChallangeMananger::UpdateBtnText},
+      {"BrokenPartsOnOff", &ChallangeMananger::BrokenPartsOnOff},
+      {"BottomUIAppear", &ChallangeMananger::BottomUIAppear},
+      {"ThingHPSliderPositionTimeSliderOnOff",
+       &ChallangeMananger::ThingHPSliderPositionTimeSliderOnOff},
+      {"TimeSliderUpdate", &ChallangeMananger::TimeSliderUpdate},
+      {"BeforeUpdateUniverseThing", &ChallangeMananger::BeforeUpdateUniverseThing},
   };
   for (const Op& op : kOps) {
     auto fn = op.fn;
@@ -104,21 +173,253 @@ void ChallangeMananger::OnDestroy() {
 }
 
 void ChallangeMananger::Update() {
-  // Steps 3-5, 7 and 9-13 belong to the challenge's flow and are still empty here.
-  Stage();            // 1.
-  UpdateStageText();  // 2.
-  // 3. TimeCount (empty)
-  // 4. StartTimeCount (empty)
-  // 5. UpdateTimeText (empty)
-  UpdatClearText();  // 6.
-  // 7. UpdateBtnText (empty)
-  MessageFadeOut();  // 8.
-  // 9. BrokenPartsOnOff (empty)
-  // 10. BottomUIAppear (empty)
-  // 11. ThingHPSliderPositionTimeSliderOnOff (empty)
-  // 12. TimeSliderUpdate (empty)
-  // 13. BeforeUpdateUniverseThing (empty)
+  Stage();                                 // 1
+  UpdateStageText();                       // 2
+  TimeCount();                             // 3
+  StartTimeCount();                        // 4
+  UpdateTimeText();                        // 5
+  UpdatClearText();                        // 6
+  UpdateBtnText();                         // 7
+  MessageFadeOut();                        // 8
+  BrokenPartsOnOff();                      // 9
+  BottomUIAppear();                        // 10
+  ThingHPSliderPositionTimeSliderOnOff();  // 11
+  TimeSliderUpdate();                      // 12
+  BeforeUpdateUniverseThing();             // 13
 }
+
+// ---- the challenge: scene start, button, start, end, result panels -------------------------
+
+void ChallangeMananger::Start() {
+  DataCtrl& d = D();
+  if (d.isChallange.Get() == 1) RestoreSnapshot();  // nothing paid, no cool time, no music
+  d.isChallange.Set(0);
+  ChallangeCoolTimeCountStartCoroutine();
+}
+
+void ChallangeMananger::ChallangeOn() {
+  DataCtrl& d = D();
+  const std::int32_t goldBar = d.goldBarMode.Get();
+  if (goldBar == 1) {
+    MessageNotGoldBarMode();
+    RefusalCue();
+    return;
+  }
+  if (goldBar != 0) return;
+  const std::int32_t challenge = d.isChallange.Get();
+  if (challenge != 0 || d.ChallangeCoolTime.Get() > 0) {
+    RefusalCue();  // the caption tells why
+    if (challenge == 1) EndChallange();
+    return;
+  }
+  StartChallange();
+}
+
+void ChallangeMananger::StartChallange() {
+  DataCtrl& d = D();
+  if (AudioManager* audio = Audio()) audio->btnClick02EffectPlay();  // 1
+  d.comboCount.Set(0);
+  ChallangeMusic(true);                      // 2
+  if (d.zoomOut.Get() == 1) d.zoomOut.Set(0);  // 3
+  BuffItemStop();                            // 4
+  ShowChallangeBackground();                 // 5
+  SetShown(StageText, true);                 // 6
+  SetShown(TimeText, true);
+  SetShown(DestroyCountText, false);
+  SetShown(ChllangeStartPanel, true);
+  startTimeCount = kStartCountdownSeconds;  // 7
+  Invoke("TimeCountTrue", kStartCountdownSeconds, [this] { TimeCountTrue(); });
+  Invoke("BuffItemPlay", kStartCountdownSeconds, [this] { BuffItemPlay(); });
+  d.isChallange.Set(1);  // 8
+  isTimeCount = false;
+  timeCount = kClockSeconds;
+  ThingLvStageSetting();   // 9: the stage thing selected, its own values copied
+  SaveThingKind();         // 10
+  SavedThingDatasLight();
+  LvAllZeo();              // 11
+  ThingStageLvLoad();
+  ThingCountSetting();     // 12
+  btnClickNum = 1;         // 13
+  CloseMenuPanels();
+}
+
+void ChallangeMananger::ShowChallangeBackground() {
+  DataCtrl& d = D();
+  SetShown(ChallangeBGimage, true);
+  auto* image = ChallangeBGimage ? ChallangeBGimage->Get<pf::Image>() : nullptr;
+  auto show = [image](const char* sprite) {
+    if (image) image->SetSprite(sprite);
+  };
+  switch (d.BgLv.Get()) {
+    case 1: show("BgChallange02"); break;
+    case 2:
+      if (const std::int32_t stage = d.thingStage.Get(); stage >= 23 && stage <= 27) {
+        show("universeBG");
+        d.zoomOut.Set(1);
+      } else {
+        show("BgMoon");
+      }
+      break;
+    case 3: show("BgGod"); break;
+    default: break;  // the sprite it had
+  }
+}
+
+void ChallangeMananger::EndChallange() {
+  DataCtrl& d = D();
+  ChallangeMusic(false);                // 1
+  SetShown(ChallangeBGimage, false);    // 2
+  SetShown(StageText, false);
+  SetShown(TimeText, false);
+  SetShown(DestroyCountText, true);
+  d.isChallange.Set(0);                 // 3
+  isTimeCount = false;
+  RestoreSnapshot();                    // 4
+  ClickScreen::isFever = false;         // 5
+  BuffItemPlay();                       // 6
+  d.ChallangeCoolTime.Set(kCoolTimeSeconds);  // 7
+  ChallangeCoolTimeCountStartCoroutine();
+  btnClickNum = 0;                      // 8
+}
+
+void ChallangeMananger::RestoreSnapshot() {
+  LvAllZeo();
+  LoadThingKind();
+  LoadThingDatasLight();
+  if (ClickScreen* screen = ClickScreen::clickScreen) screen->ReturnLvSetting();
+  ThingCountSetting();
+}
+
+void ChallangeMananger::CloseMenuPanels() {
+  if (PanelOnOffManager* panels = PanelOnOffManager::panelOnOffManager) panels->CloseMenuPanels();
+}
+
+void ChallangeMananger::RewardBtn() {
+  if (btnClickNum != 1) return;
+  btnClickNum = 0;
+  PayAndEnd(1);
+  if (AudioManager* audio = Audio()) audio->btnGemEffectPlay();
+}
+
+void ChallangeMananger::ShowRewardAds() {
+  if (btnClickNum != 1) return;
+  btnClickNum = 0;
+  AdsRewardBtn();
+  if (AudioManager* audio = Audio()) audio->btnGemEffectPlay();
+}
+
+void ChallangeMananger::AdsRewardBtn() { PayAndEnd(3); }
+
+void ChallangeMananger::PayAndEnd(int times) {
+  DataCtrl& d = D();
+  ChallangeMusic(false);
+  StageAdvance();
+  d.gold.Set(d.gold.Get() + times * clearReward);
+  ChallangeOn();  // the end (the challenge still runs)
+  SetShown(ChllangeClearPanel, false);
+  SetShown(ChllangeFailPanel, false);
+  d.isFever.Set(0);
+}
+
+void ChallangeMananger::FailOKBtn() {
+  if (btnClickNum != 1) return;
+  btnClickNum = 0;
+  ChallangeMusic(false);
+  ChallangeOn();
+  SetShown(ChllangeClearPanel, false);
+  SetShown(ChllangeFailPanel, false);
+  D().isFever.Set(0);
+  RefusalCue();
+}
+
+void ChallangeMananger::StageAdvance() {
+  DataCtrl& d = D();
+  const std::int32_t stage = d.thingStage.Get();
+  const std::int32_t bg = d.BgLv.Get();
+  const bool inGroup = (stage <= 13 && bg == 1) || (stage >= 14 && stage <= 26 && bg == 2) ||
+                       (stage >= 27 && stage <= 56 && bg == 3);
+  if (!inGroup) return;  // a replay of a won group, or every stage won: the gold alone
+  d.thingStage.Set(stage + 1);
+  d.DestroyerLv.Set(AddWrap(d.DestroyerLv.Get(), 1));
+}
+
+// ---- the cool time and the clocks ------------------------------------------------------------
+
+void ChallangeMananger::ChallangeCoolTimeCountStartCoroutine() {
+  StopRoutine(kCoolTimeRoutine);
+  StartRoutine(kCoolTimeRoutine, ChallangeCoolTimeCount());
+}
+
+pf::Routine ChallangeMananger::ChallangeCoolTimeCount() {
+  for (;;) {
+    const IntProperty& cool = D().ChallangeCoolTime;
+    if (cool.Get() <= 0) {
+      StopRoutine(kCoolTimeRoutine);
+      co_return;
+    }
+    cool.Set(cool.Get() - 1);
+    co_await pf::WaitSeconds{1};
+  }
+}
+
+void ChallangeMananger::TimeCountTrue() { isTimeCount = true; }
+
+void ChallangeMananger::TimePlus() {
+  constexpr float kAddedSeconds = 10;
+  timeCount = std::min(timeCount + kAddedSeconds, kClockSeconds);
+}
+
+void ChallangeMananger::TimeCount() {
+  if (!isTimeCount || D().isChallange.Get() != 1) return;
+  timeCount -= engine().deltaTime();
+  if (timeCount > 0) return;
+  timeCount = 0;
+  SetShown(ChllangeFailPanel, true);
+  isTimeCount = false;
+  BuffItemStop();
+}
+
+void ChallangeMananger::StartTimeCount() {
+  startTimeCount -= engine().deltaTime();
+  if (startTimeCount > 0) return;
+  startTimeCount = 0;
+  SetShown(ChllangeStartPanel, false);
+}
+
+// ---- the play screen during a challenge ------------------------------------------------------
+
+void ChallangeMananger::BrokenPartsOnOff() {
+  const std::int32_t challenge = D().isChallange.Get();
+  if (challenge != 0 && challenge != 1) return;
+  SetShown(BrokenPos, challenge == 0);
+  SetShown(ChallangeBrokenPos, challenge == 1);
+}
+
+void ChallangeMananger::BottomUIAppear() {
+  const std::int32_t challenge = D().isChallange.Get();
+  if (challenge != 0 && challenge != 1) return;
+  for (pf::Object* o : {PlayerInfoBtn, HandUpgradeBtn, ThingUpgradeBtn, GachaBtn, ShopBtn, BottomUI})
+    SetShown(o, challenge == 0);
+}
+
+void ChallangeMananger::ThingHPSliderPositionTimeSliderOnOff() {
+  const std::int32_t challenge = D().isChallange.Get();
+  if (challenge != 0 && challenge != 1) return;
+  if (ThingHPSlider) ThingHPSlider->SetLocalPosition(challenge == 1 ? kHpBarInChallange : kHpBarAtRest);
+  SetShown(TimeSlider, challenge == 1);
+}
+
+void ChallangeMananger::TimeSliderUpdate() {
+  if (RemainTimeSlider) RemainTimeSlider->SetValue(timeCount / kClockSeconds);
+}
+
+void ChallangeMananger::BeforeUpdateUniverseThing() {
+  DataCtrl& d = D();
+  if (d.thingStage.Get() > kLastStage) d.thingStage.Set(kLastStage);
+  if (d.DestroyerLv.Get() > kMaxDestroyerLv) d.DestroyerLv.Set(kMaxDestroyerLv);
+}
+
+// ---- the message box -------------------------------------------------------------------------
 
 void ChallangeMananger::ShowMessage(std::string_view korean, std::string_view english) {
   MessageTexts texts{korean, english};

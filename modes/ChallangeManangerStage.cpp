@@ -1,6 +1,5 @@
 // The stage thing of a challenge: which thing it is, its load at first-level stats, the breaks
 // below its clear level, the clear, the per-frame stage values and the buffs' pause.
-#include <algorithm>
 #include <cstdint>
 #include <span>
 
@@ -22,8 +21,6 @@ namespace {
 constexpr int kEnemitanium = 13;
 constexpr int kUniThing13 = 26;
 constexpr int kGodThing30 = 56;
-constexpr float kClockSeconds = 30;  // the clock never shows more
-constexpr float kBreakSeconds = 10;  // added by each counted break
 constexpr int kRewardStepFrom = 3;   // the first level whose break adds the reward step
 constexpr int kClearRewardTimes = 10;
 
@@ -120,7 +117,7 @@ void ChallangeMananger::ThingStageLvLoad() {
 
 void ChallangeMananger::DestroyThing() {
   PlayBreakCue();
-  timeCount = std::min(timeCount + kBreakSeconds, kClockSeconds);
+  TimePlus();  // 10 s more, at most 30
   MessageOn();
   const int thing = SelectedEarthOrUniverseThing();
   if (thing == 0) return;  // a god thing or none: no steps

@@ -1,5 +1,7 @@
-// The challenge panel's texts: the stage line, the start text and the clear text.
+// The challenge's texts: the stage line, the start text and the clear text; the clock, the
+// start countdown and the challenge button's caption.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,8 @@ constexpr int kFirstUniStage = 14;
 constexpr int kBlackHoleStage = 26;
 constexpr int kFirstGodStage = 27;
 constexpr int kZelkovindStage = 56;
+constexpr float kRedClockFrom = 10;          // the clock turns red at 10 s and below
+constexpr float kCountdownWordBelow = 0.5f;  // the countdown shows its word from 0.5 s down
 
 // A universe stage thing's name by its level 1-4, stages 14-25.
 struct DetailNames {
@@ -133,6 +137,38 @@ void ChallangeMananger::UpdatClearText() {
                                ? "<" + thingKind + " Varnhelm>\n칭호 획득!!\n\n<color=yellow>보상: "
                                : "You became\n<" + thingKind + ">\nVarnhelm\n\n<color=yellow>Reward: ";
   ResultText->SetText(head + FormatUnitGroups(clearReward, *format));
+}
+
+void ChallangeMananger::UpdateTimeText() {
+  const std::int32_t language = DataCtrl::dataCtrl->LanguageSetting.Get();
+  if (startTimeCount > kCountdownWordBelow)
+    SetText(StartTimeText, FixedPointText(startTimeCount, 0));
+  else if (language == 1)
+    SetText(StartTimeText, "시작!!");
+  else if (language == 2)
+    SetText(StartTimeText, "START");
+  if (language != 1 && language != 2) return;
+  std::string clock = timeCount > kRedClockFrom ? "<color=white>" : "<color=red>";
+  clock += FixedPointText(timeCount, 1);
+  clock += language == 1 ? "초</color>" : " sec</color>";
+  SetText(TimeText, clock);
+}
+
+void ChallangeMananger::UpdateBtnText() {
+  const DataCtrl& d = *DataCtrl::dataCtrl;
+  const std::int32_t language = d.LanguageSetting.Get();
+  if (!ChallangeText || (language != 1 && language != 2)) return;
+  const bool korean = language == 1;
+  const std::int32_t challenge = d.isChallange.Get();
+  const std::int32_t cool = d.ChallangeCoolTime.Get();
+  if (challenge == 1) {
+    ChallangeText->SetText(korean ? "포기" : "Give Up");
+  } else if (challenge == 0 && cool <= 0) {
+    ChallangeText->SetText(korean ? "Varnhelm 도전" : "Challenge\nVarnhelm");
+  } else if (challenge == 0) {
+    const std::string seconds = std::to_string(cool);
+    ChallangeText->SetText(korean ? seconds + "초 후 도전가능" : "Waiting\n" + seconds + " sec");
+  }
 }
 
 }  // namespace tb

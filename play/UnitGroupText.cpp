@@ -1,5 +1,6 @@
 #include "play/UnitGroupText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -51,11 +52,19 @@ bool RoundsUpAt(double a, int digits, const char* shown) {
   return exact[static_cast<std::size_t>(digits)] >= '5';
 }
 
-// The whole-number format of a finite value kept to `precision` significant digits.
-std::string RoundedText(double value, int precision) {
-  bool negative = value < 0;
-  double a = std::fabs(value);
-  if (a == 0) return "0";
+// Adds one to a string of decimal digits, growing it by a leading 1 when every digit was 9.
+void IncrementDigits(std::string& digits) {
+  std::size_t i = digits.size();
+  while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+  if (i == 0)
+    digits.insert(digits.begin(), '1');
+  else
+    ++digits[i - 1];
+}
+
+// The first `precision` significant digits of a finite, nonzero |value|, rounded halves away
+// from zero; the value then is 0.<digits> x 10^(`exponent` + 1).
+std::string KeptDigits(double a, int precision, int& exponent) {
   // Significant digits and the decimal exponent of the value, exactly rounded by printf.
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*e", precision + 5, a);
@@ -63,41 +72,46 @@ std::string RoundedText(double value, int precision) {
   const char* p = buf;
   for (; *p && *p != 'e'; ++p)
     if (*p >= '0' && *p <= '9') shown.push_back(*p);
-  int exponent = std::atoi(p + 1);
-  // Keep `precision` digits, rounding half away from zero.
+  exponent = std::atoi(p + 1);
   std::string kept = shown.substr(0, static_cast<std::size_t>(precision));
   if (RoundsUpAt(a, precision, shown.c_str())) {
-    int i = precision - 1;
-    while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') kept[static_cast<std::size_t>(i--)] = '0';
-    if (i < 0) {
-      kept.insert(kept.begin(), '1');
+    IncrementDigits(kept);
+    if (kept.size() > static_cast<std::size_t>(precision)) {  // 99..9 became 100..0
       kept.pop_back();
       ++exponent;
-    } else {
-      ++kept[static_cast<std::size_t>(i)];
     }
   }
-  // The kept value is 0.kept x 10^(exponent+1); make it whole, halves away from zero.
-  int intDigits = exponent + 1;
-  std::string digits;
-  if (intDigits >= precision) {
-    digits = kept + std::string(static_cast<std::size_t>(intDigits - precision), '0');
-  } else if (intDigits > 0) {
-    digits = kept.substr(0, static_cast<std::size_t>(intDigits));
-    if (kept[static_cast<std::size_t>(intDigits)] >= '5') {
-      int i = intDigits - 1;
-      while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') digits[static_cast<std::size_t>(i--)] = '0';
-      if (i < 0)
-        digits.insert(digits.begin(), '1');
-      else
-        ++digits[static_cast<std::size_t>(i)];
-    }
-  } else if (intDigits == 0 && kept[0] >= '5') {
-    digits = "1";
-  } else {
-    digits = "0";
+  return kept;
+}
+
+// The digits of 0.<kept> x 10^(exponent + 1) with `decimals` digits after the point (the point
+// not written), the next digit rounding halves away from zero; no leading zero but one before
+// the point.
+std::string FixedDigits(const std::string& kept, int exponent, int decimals) {
+  const int intDigits = exponent + 1;
+  std::string all = kept;
+  std::size_t point = static_cast<std::size_t>(intDigits);
+  if (intDigits <= 0) {
+    all.insert(0, static_cast<std::size_t>(1 - intDigits), '0');
+    point = 1;
   }
-  return Grouped(digits, negative);
+  const std::size_t cut = point + static_cast<std::size_t>(decimals);
+  if (all.size() <= cut) all.append(cut + 1 - all.size(), '0');
+  std::string digits = all.substr(0, cut);
+  if (all[cut] >= '5') IncrementDigits(digits);
+  std::size_t lead = 0;
+  while (lead + static_cast<std::size_t>(decimals) + 1 < digits.size() && digits[lead] == '0') ++lead;
+  return digits.substr(lead);
+}
+
+// The whole-number format of a finite value kept to `precision` significant digits.
+std::string RoundedText(double value, int precision) {
+  bool negative = value < 0;
+  double a = std::fabs(value);
+  if (a == 0) return "0";
+  int exponent = 0;
+  std::string kept = KeptDigits(a, precision, exponent);
+  return Grouped(FixedDigits(kept, exponent, 0), negative);
 }
 
 std::string NonFiniteText(double value) {
@@ -240,6 +254,27 @@ std::string Format(T amount, const UnitGroupFormat& format) {
 
 std::string WholeNumberText(double value) { return WholeText(value, 15, 1e15); }
 std::string WholeNumberText(float value) { return WholeText(static_cast<double>(value), 7, 1e7); }
+
+std::string FixedPointText(float value, int decimals) {
+  const double a = std::fabs(static_cast<double>(value));
+  if (!std::isfinite(a)) return NonFiniteText(value);
+  decimals = std::max(decimals, 0);
+  const auto places = static_cast<std::size_t>(decimals);
+  std::string digits(places + 1, '0');
+  if (a != 0) {
+    int exponent = 0;
+    const std::string kept = KeptDigits(a, 7, exponent);
+    digits = FixedDigits(kept, exponent, decimals);
+  }
+  std::string out;
+  if (value < 0 && digits.find_first_not_of('0') != std::string::npos) out.push_back('-');
+  out.append(digits, 0, digits.size() - places);
+  if (places > 0) {
+    out.push_back('.');
+    out.append(digits, digits.size() - places);
+  }
+  return out;
+}
 
 std::string WholeNumberText(std::int64_t value) {
   std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);

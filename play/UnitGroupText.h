@@ -20,6 +20,10 @@ std::string WholeNumberText(double value);
 std::string WholeNumberText(float value);
 std::string WholeNumberText(std::int64_t value);
 std::string WholeNumberText(std::int32_t value);
+// The fixed formats "0" (`decimals` 0) and "0.0" (1) of a float: its 7 significant digits,
+// then the nearest value with that many decimals, halves away from zero; no group separators;
+// "-" only before a value that is not written as zero.
+std::string FixedPointText(float value, int decimals);
 
 enum class UnitLanguage { Korean, English };
 enum class LastPiece { Nearest, Cut };

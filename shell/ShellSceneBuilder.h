@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Scene.h"
+#include "shell/GameSettings.h"
 
 namespace tb {
 
@@ -7,7 +8,7 @@ namespace tb {
 void BuildTitleScene(pf::Scene& scene);
 // Adds the application shell's components to the play scene "Main" (before the other
 // builders: its start step chooses the language the others read, and the game-services
-// component must be registered before the game state wakes).
-void BuildShellPlayScene(pf::Scene& scene);
+// component must be registered before the game state wakes), with the program's settings.
+void BuildShellPlayScene(pf::Scene& scene, const GameSettings& settings);
 
 }  // namespace tb

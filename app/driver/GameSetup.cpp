@@ -1,5 +1,8 @@
 #include "app/driver/GameSetup.h"
 
+#include <memory>
+#include <utility>
+
 #include "cloud/CloudSceneBuilder.h"
 #include "growth/GrowthAssetNames.h"
 #include "growth/GrowthSceneBuilder.h"
@@ -14,17 +17,26 @@
 
 namespace tb {
 
-void InstallGame(pf::Engine& engine) {
+void InstallGame(pf::Engine& engine, GameSettings settings) {
   AssetNames names = GameAssetNames();
   for (const auto& sprite : names.sprites()) engine.sprites().Add(sprite);
   engine.AddSceneBuilder("Title", BuildTitleScene);
-  // The play scene's creation order, which is its order of wake-ups, starts and frame steps:
-  // shell (language, game services), game state, breaking loop, things, modes, growth, cloud.
-  engine.AddSceneBuilder("Main", BuildShellPlayScene);
+  // The play scene's creation order, which is its order of wake-ups, starts and frame steps
+  // (and the draw order of its objects): shell (language, game services), game state, breaking
+  // loop, the stored-data repairs, modes, things, growth, cloud. Start steps that read and
+  // write the same keys rely on it: the breaking loop restores its gauges from their stored
+  // copies; then the repairs end a game left in gold-bar mode (the HP bar they empty stays
+  // empty) and set the stored stats from their levels (the first frame step gives the hand
+  // gauge the repaired maximum); then the challenge gives back the thing and the gauges of a
+  // challenge left running; then the stats by level are written for every thing's stored
+  // level, the restored ones included.
+  auto shared = std::make_shared<const GameSettings>(std::move(settings));
+  engine.AddSceneBuilder("Main", [shared](pf::Scene& scene) { BuildShellPlayScene(scene, *shared); });
   engine.AddSceneBuilder("Main", BuildStateScene);
   engine.AddSceneBuilder("Main", BuildPlayScene);
-  engine.AddSceneBuilder("Main", BuildThingsScene);
+  engine.AddSceneBuilder("Main", BuildCloudRepairScene);
   engine.AddSceneBuilder("Main", BuildModesScene);
+  engine.AddSceneBuilder("Main", BuildThingsScene);
   engine.AddSceneBuilder("Main", BuildGrowthScene);
   engine.AddSceneBuilder("Main", BuildCloudScene);
 }

@@ -30,12 +30,25 @@ std::unique_ptr<pf::Store> OpenStore(const Options& options) {
   return pf::OpenSqliteStore((dir / "store.db").string());
 }
 
+std::vector<std::filesystem::path> SettingsPlaces() {
+  if (const char* file = std::getenv("TAPBREAK_SETTINGS"); file && *file) return {file};
+  std::vector<std::filesystem::path> places;
+  std::error_code ec;
+  std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    places.push_back(program.parent_path() / GameSettings::kFileName);
+    places.push_back(program.parent_path().parent_path() / "share/tapbreak" / GameSettings::kFileName);
+  }
+  places.emplace_back(TAPBREAK_SETTINGS_SOURCE);
+  return places;
+}
+
 std::unique_ptr<pf::Engine> MakeGameEngine(pf::Store& store, const Options& options) {
   auto engine = std::make_unique<pf::Engine>(store, options.seed);
   engine->app().SetDeviceLanguage(options.language);
   // The window plays on the desktop's stand-ins, the saved games in the data directory.
   if (!options.headless) engine->SetServices(pf::MakeDesktopServices(*engine, DataDirectory(options)));
-  InstallGame(*engine);
+  InstallGame(*engine, GameSettings::LoadFirstFound(SettingsPlaces(), engine->log()));
   return engine;
 }
 

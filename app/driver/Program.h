@@ -1,8 +1,10 @@
 #pragma once
 // Setting up the game as the program runs it, shared by the headless driver and the window.
+#include <filesystem>
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/driver/CommandLine.h"
 #include "platform/Engine.h"
@@ -17,7 +19,13 @@ std::string DataDirectory(const Options& options);
 // SQLite store DIR/store.db (the directory is created when missing). Throws pf::StoreError.
 std::unique_ptr<pf::Store> OpenStore(const Options& options);
 
-// An engine as the program sets it up: the seed, the device language and the game's scenes.
+// Where the program looks for its settings file: $TAPBREAK_SETTINGS alone when it is set, else
+// beside the program (the build tree), the install's share/tapbreak beside its bin, and the
+// source tree, in this order.
+std::vector<std::filesystem::path> SettingsPlaces();
+
+// An engine as the program sets it up: the seed, the device language, the settings file (the
+// first of SettingsPlaces) and the game's scenes.
 // Phone services are the recording fakes headless and the desktop's stand-ins on the data
 // directory otherwise; there is no sound device until the caller sets one.
 std::unique_ptr<pf::Engine> MakeGameEngine(pf::Store& store, const Options& options);

@@ -448,12 +448,13 @@ TEST(GoldBarStats, ByStage) {
     EXPECT_EQ(d.goldBarReward.Get(), c.gems);
     EXPECT_DOUBLE_EQ(d.goldBarTouchReward.Get(), c.gems / 200);  // kept as 15-digit text
   }
+  // A stage above 57 is read as 57 from the challenge's frame step on, which runs first.
   for (int stage : {0, 58}) {
     SCOPED_TRACE(stage);
     d.thingStage.Set(stage);
     w.Frame(2);
     EXPECT_EQ(d.goldBarMaxHp.Get(), 2e22);
-    EXPECT_EQ(d.goldBarDamage.Get(), 2 * stage);
+    EXPECT_EQ(d.goldBarDamage.Get(), 2 * std::min(stage, 57));
     EXPECT_EQ(d.goldBarReward.Get(), 5e29);
   }
 }

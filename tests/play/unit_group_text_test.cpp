@@ -57,6 +57,24 @@ TEST(WholeNumberText, RoundsHalfAwayAndKeepsSignificantDigits) {
   EXPECT_EQ(WholeNumberText(std::int32_t{0}), "0");
 }
 
+// "0" and "0.0" of a float: 7 significant digits first, then halves away from zero.
+TEST(FixedPointText, RoundsTheSevenDigitValueHalfAway) {
+  struct Case {
+    float value;
+    int decimals;
+    const char* text;
+  };
+  const Case cases[] = {
+      {10.04f, 1, "10.0"},  {10.05f, 1, "10.1"},  {0.35f, 1, "0.4"},  // 0.3499999940 reads 0.35
+      {29.95f, 1, "30.0"},  {25.25f, 1, "25.3"},  {0.0f, 1, "0.0"},   {-0.04f, 1, "0.0"},
+      {-2.25f, 1, "-2.3"},  {3.4833333f, 0, "3"}, {2.5f, 0, "3"},     {0.49f, 0, "0"},
+      {9.96f, 1, "10.0"},   {1e10f, 1, "10000000000.0"},              {1.5e-6f, 1, "0.0"},
+      {123456.75f, 1, "123456.8"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(tb::FixedPointText(c.value, c.decimals), c.text) << c.value;
+  EXPECT_EQ(tb::FixedPointText(std::numeric_limits<float>::infinity(), 1), "Infinity");
+}
+
 struct DisplayCase {
   const UnitGroupDisplay* display;
   int language;  // LanguageSetting: 1 Korean, 2 English
