@@ -24,7 +24,9 @@
 //   the planet things at its upper right;
 //   the player's figure below the thing (y -250), the hand-HP and fever gauges (y -410);
 //   the buff panel (growth) in a column at the left edge beside the thing (x -284 .. -188,
-//   y 268 .. -84), between the HP bar and the skill-break bar.
+//   y 268 .. -84), between the HP bar and the skill-break bar;
+//   the shell's buttons (leaderboard, achievements screen, free gems) in a column at the right
+//   edge beside the thing (x 180 .. 284, y 180 .. -140), below the zoom button.
 // The tap area covers the play field between the top bar and the bottom edge's menu band.
 // Templates are hidden; nothing but the tap area, the panels and their buttons catches a tap.
 // Broken parts fly from their anchors and fall into the catcher below the screen.
@@ -471,6 +473,8 @@ void BuildPlayScene(pf::Scene& scene) {
   // The buff panel's column, filled by the growth builder: over the play field, under the
   // flying objects, the random box and the panels.
   Place(scene, "BuffBtnPanel", nullptr, {-236, 92, 0}, {96, 352});
+  // The shell's column at the right edge, filled by the shell builder, likewise.
+  Place(scene, "ServiceBtnPanel", nullptr, {232, 20, 0}, {104, 320});
 
   // Templates of the flying objects (hidden; copies are made under the anchors). A floating
   // text's template has no text, so a copy shows nothing until the game writes its amount.
