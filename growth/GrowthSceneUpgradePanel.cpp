@@ -303,11 +303,10 @@ void PlaceCriticalPerTempBtn(pf::Scene& scene) {
   button->SetParent(row);
   button->SetLocalPosition({row->size().x / 2 - kPad - size.x / 2, 0, 0});
   button->SetSize(size);
-  // Its label keeps its line break.
+  // Its label's two lines, shrunk to fit the button's width.
   if (pf::Text* label = button->GetInChildren<pf::Text>()) {
     label->object().SetSize(size);
     label->SetFontSize(kTempLabelSize);
-    label->SetBestFit(false);
   }
   if (auto* power = powerButton->Get<AddPower>()) power->CriticalPerTempBtn = button;
 }

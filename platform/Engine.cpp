@@ -94,7 +94,7 @@ bool Engine::CheckSprite(const std::string& name) {
 }
 
 void Engine::RecordSound(const std::string& source, const std::string& action) {
-  soundLog_.push_back(source + " " + action);
+  if (soundLogging_) soundLog_.push_back(source + " " + action);
 }
 
 void Engine::SetServices(std::unique_ptr<Services> services) { services_ = std::move(services); }
@@ -178,7 +178,10 @@ void Engine::Frame() {
   now_ += kTicksPerFrame;
   backDown_ = false;
 
-  // 1. Platform completions that are due, in the order they were posted.
+  // 1. Platform completions that are due, in the order they were posted, then the posts of
+  // other threads.
+  for (auto& fn : mainThreadQueue_->TakeAll())
+    completions_.push_back({frame_, ++completionSeq_, std::move(fn)});
   std::vector<Completion> due;
   for (auto it = completions_.begin(); it != completions_.end();) {
     if (it->frame <= frame_) {

@@ -3,9 +3,18 @@
 #include <string>
 
 #include "platform/AudioSource.h"
+#include "platform/PanelKit.h"
 #include "platform/Ui.h"
+#include "shell/AdmobScript_Banner.h"
+#include "shell/AdmobScript_RewardVideo.h"
+#include "shell/AdsMeditationManager.h"
+#include "shell/AnalyticsController.h"
+#include "shell/BannerManager.h"
 #include "shell/GooglePlayServiceManager.h"
 #include "shell/LanguageManager.h"
+#include "shell/OrvexAdsManager.h"
+#include "shell/PushHandler.h"
+#include "shell/ShowGooglePlayServiceUI.h"
 #include "shell/TitleAudioManager.h"
 #include "shell/TitleManager.h"
 
@@ -43,6 +52,14 @@ pf::Object* TitleArt(pf::Scene& scene, const std::string& name, const char* spri
   AddText(label, 64, {1, 0.92f, 0.25f, 1}, true, 4)->SetText(words);
   return art;
 }
+
+// The identifiers of the build's settings file (settings/tapbreak.ini).
+constexpr std::string_view kLeaderboardId = "leaderboard_id";
+constexpr std::string_view kAdAppId = "ad_app_id";                      // first network
+constexpr std::string_view kAdRewardedVideoId = "ad_rewarded_video_id";  // first network
+constexpr std::string_view kAdBannerId = "ad_banner_id";                // first network
+constexpr std::string_view kAdTestDeviceId = "ad_test_device_id";       // first network
+constexpr std::string_view kAdGameId = "ad_game_id";                    // second network
 
 }  // namespace
 
@@ -86,11 +103,93 @@ void BuildTitleScene(pf::Scene& scene) {
   manager->TitleBGImage = background;
 }
 
-void BuildShellPlayScene(pf::Scene& scene, [[maybe_unused]] const GameSettings& settings) {
+void BuildShellPlayScene(pf::Scene& scene, const GameSettings& settings) {
   // First in the scene, so the language is chosen before the other start steps read it.
   scene.Create("LanguageManager")->Add<LanguageManager>();
   // Registered before the game state wakes: that wake-up signs the player in through it.
-  scene.Create("GooglePlayServiceManager")->Add<GooglePlayServiceManager>();
+  scene.Create("GooglePlayServiceManager")->Add<GooglePlayServiceManager>()->leaderboardId =
+      settings.Value(kLeaderboardId);
+  // The analytics start before the notification handler, whose opened events they log.
+  scene.Create("AnalyticsController")->Add<AnalyticsController>();
+  scene.Create("PushHandler")->Add<PushHandler>(scene.engine());
+}
+
+namespace {
+
+// Places in the column `ServiceBtnPanel` (its units), top to bottom.
+constexpr pf::Vec3 kRankingAt{0, 124, 0}, kAchivementAt{0, 44, 0}, kFreeGemAt{0, -56, 0};
+constexpr pf::Vec2 kScreenBtnSize{68, 68}, kFreeGemSize{104, 88};
+constexpr int kFreeGemFontSize = 16;
+
+// An icon button of the column that runs `operation`.
+void AddIconButton(pf::PanelKit& kit, pf::Object* parent, const std::string& name, pf::Vec3 at,
+                   const std::string& icon, const std::string& operation) {
+  pf::Object* b = kit.Place(name, parent, at, kScreenBtnSize);
+  kit.AddImage(b, icon, {1, 1, 1, 1});
+  b->SetAcceptsTaps(true);
+  b->Add<pf::Button>()->onClick = {operation};
+}
+
+// The free-gem button: a gem over its text `AdsMeditationText`, which the offer rewrites.
+pf::Text* AddFreeGemButton(pf::PanelKit& kit, pf::Object* column) {
+  pf::PanelKit::LabelledButton b = kit.AddButton({.name = "AdsMeditationBtn",
+                                                  .parent = column,
+                                                  .at = kFreeGemAt,
+                                                  .size = kFreeGemSize,
+                                                  .label = "무료 보석",
+                                                  .operation = "AdsMeditationManager.AdsMeditationClick",
+                                                  .textName = "AdsMeditationText"});
+  kit.AddImage(kit.Place("AdsMeditationGem", b.object, {0, 24, 0}, {34, 34}), "gem", {1, 1, 1, 1});
+  b.text->object().SetLocalPosition({0, -14, 0});
+  b.text->object().SetSize({kFreeGemSize.x - 4, 52});
+  b.text->SetFontSize(kFreeGemFontSize);
+  b.text->SetBestFit(false);  // the countdown's two lines
+  return b.text;
+}
+
+// The offer's panel: its wording (also named `AdsMeditationText`), claim and cancel; modal,
+// hidden at first.
+pf::Object* AddFreeGemPanel(pf::PanelKit& kit) {
+  pf::PanelKit::Panel panel =
+      kit.AddPanel({.name = "AdsMeditationPanel", .size = {440, 340}, .caption = "무료 보석",
+                    .modal = true});
+  kit.AddImage(kit.Place("AdsMeditationPanelGem", panel.root, {0, 50, 0}, {72, 72}), "gems",
+               {1, 1, 1, 1});
+  kit.AddText(kit.Place("AdsMeditationText", panel.root, {0, -25, 0}, {400, 60}),
+              "보석 10개를 무료로 받으세요!", 24, kit.look().text);
+  kit.AddButton({.name = "AdsMeditationClaimBtn", .parent = panel.root, .at = {-100, -115, 0},
+                 .label = "받기", .operation = "AdsMeditationManager.ShowRewardAds"});
+  kit.AddButton({.name = "AdsMeditationCancleBtn", .parent = panel.root, .at = {100, -115, 0},
+                 .label = "취소", .operation = "AdsMeditationManager.MeditationCancleBtn"});
+  return panel.root;
+}
+
+}  // namespace
+
+void BuildShellPlayScreen(pf::Scene& scene, const GameSettings& settings) {
+  pf::PanelKit kit(scene);
+  pf::Object* column = scene.Find("ServiceBtnPanel");
+
+  pf::Object* screens = kit.Place("ShowGooglePlayServiceUI", column, {0, 0, 0});
+  screens->Add<ShowGooglePlayServiceUI>();
+  AddIconButton(kit, screens, "RankingBtn", kRankingAt, "icon_ranking",
+                "ShowGooglePlayServiceUI.ShowRainkingUI");
+  AddIconButton(kit, screens, "GoogleAchivementBtn", kAchivementAt, "icon_medal",
+                "ShowGooglePlayServiceUI.ShowAchivementUI");
+
+  auto* offer = scene.Create("AdsMeditationManager")->Add<AdsMeditationManager>();
+  offer->AdsMeditationText = AddFreeGemButton(kit, column);
+  offer->AdsMeditationPanel = AddFreeGemPanel(kit);
+
+  scene.Create("BannerManager")->Add<BannerManager>();
+  auto* video = scene.Create("AdmobScript_RewardVideo")->Add<AdmobScript_RewardVideo>();
+  video->appId = settings.Value(kAdAppId);
+  video->rewardedVideoId = settings.Value(kAdRewardedVideoId);
+  video->testDeviceId = settings.Value(kAdTestDeviceId);
+  auto* banner = scene.Create("AdmobScript_Banner")->Add<AdmobScript_Banner>();
+  banner->bannerId = settings.Value(kAdBannerId);
+  banner->testDeviceId = settings.Value(kAdTestDeviceId);
+  scene.Create("OrvexAdsManager")->Add<OrvexAdsManager>()->gameId = settings.Value(kAdGameId);
 }
 
 }  // namespace tb

@@ -10,5 +10,10 @@ void BuildTitleScene(pf::Scene& scene);
 // builders: its start step chooses the language the others read, and the game-services
 // component must be registered before the game state wakes), with the program's settings.
 void BuildShellPlayScene(pf::Scene& scene, const GameSettings& settings);
+// Adds the shell's play-screen objects after every other builder's: the free-gem offer with
+// its button and panel, the game-services screen buttons (both buttons in the play screen's
+// column `ServiceBtnPanel`), and the bottom groups' holder and the ad components with the
+// settings' identifiers.
+void BuildShellPlayScreen(pf::Scene& scene, const GameSettings& settings);
 
 }  // namespace tb

@@ -460,6 +460,7 @@ int RunWindow(const Options& options) {
     return Driver::kScriptError;
   }
   auto engine = MakeGameEngine(*store, options);
+  if (!options.script) engine->SetSoundLogging(false);  // nothing reads it without a script
   int status = Driver::kOk;
   {
     GameWindow window(*engine);

@@ -164,9 +164,9 @@ TEST(UpgradeTexts, EachSituationInEachLanguage) {
   }
 }
 
-// Amounts keep to one line at any size (they shrink to fit); the descriptions keep the line
-// break of their texts.
-TEST(UpgradeTexts, AmountsKeepToOneLine) {
+// Amounts shrink to fit their boxes at any size, on the lines of their own texts; the
+// descriptions wrap.
+TEST(UpgradeTexts, AmountsShrinkToFit) {
   MenuWorld w;
   for (const char* amount :
        {"PowerLvText", "AddPowerBtnText", "CriticalPowerLvText", "CriticalPowerUpgradeText",
@@ -175,11 +175,11 @@ TEST(UpgradeTexts, AmountsKeepToOneLine) {
         "SkillLvText", "SkillUpgradeBtnText", "SpeedLvText", "SpeedBtnText", "PowerBtn01Text",
         "PowerBtn02Text", "HPBtn01Text", "HPBtn02Text", "RestoreBtn01Text", "RestoreBtn02Text",
         "CriticalPowerBtn01Text", "CriticalPowerBtn02Text", "CriticalPercentagex10BtnText",
-        "CriticalPercentagex100BtnText"})
+        "CriticalPercentagex100BtnText", "CriticalMaxLvText"})
     EXPECT_TRUE(w.Object(amount).Get<pf::Text>()->bestFit()) << amount;
   for (const char* description :
        {"PowerInfoText", "CriticalPowerInfoText", "CriticalPercentageInfoText", "HandHpInfoText",
-        "HandHpRestoreInfoText", "SkillInfoText", "SpeedInfoText", "CriticalMaxLvText"})
+        "HandHpRestoreInfoText", "SkillInfoText", "SpeedInfoText"})
     EXPECT_FALSE(w.Object(description).Get<pf::Text>()->bestFit()) << description;
 }
 
