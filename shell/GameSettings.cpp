@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view kReviewLink = "review_link";
 constexpr std::string_view kDeveloperLink = "developer_link";
+constexpr std::string_view kOpenLinks = "open_links";
 constexpr std::string_view kGiftCode = "gift_code";
 constexpr const char* kRunsWithout = "; the game runs with no gift codes and no links";
 
@@ -104,9 +105,19 @@ std::optional<GameSettings> GameSettings::Parse(std::string_view text, std::stri
       error = LineError(number, std::string(key) + " given twice");
       return std::nullopt;
     }
-    if (key == kReviewLink) settings.reviewLink_ = value;
-    else if (key == kDeveloperLink) settings.developerLink_ = value;
-    else settings.values_.emplace(key, value);
+    if (key == kOpenLinks) {
+      if (value != "yes" && value != "no") {
+        error = LineError(number, "open_links is yes or no");
+        return std::nullopt;
+      }
+      settings.openLinks_ = value == "yes";
+    } else if (key == kReviewLink) {
+      settings.reviewLink_ = value;
+    } else if (key == kDeveloperLink) {
+      settings.developerLink_ = value;
+    } else {
+      settings.values_.emplace(key, value);
+    }
   }
   return settings;
 }

@@ -6,6 +6,7 @@
 //   # A comment; blank lines are ignored.
 //   review_link = https://...
 //   developer_link = https://...
+//   open_links = no              (yes: the desktop program opens the links in the browser)
 //   gift_code = CODE GEMS        (one line per code, compared in the order of the file)
 //
 // A key other than the known ones is kept as it stands for whoever reads it (Value). A file
@@ -48,6 +49,8 @@ class GameSettings {
   // The review link (the game's page) and the developer link; "" when the file gives none.
   const std::string& reviewLink() const { return reviewLink_; }
   const std::string& developerLink() const { return developerLink_; }
+  // Whether the desktop program may open the links in the browser (no: it logs them).
+  bool openLinks() const { return openLinks_; }
   // The gift codes in the file's order.
   const std::vector<GiftCode>& giftCodes() const { return giftCodes_; }
   // Any other key's value; "" when the file does not give it.
@@ -55,6 +58,7 @@ class GameSettings {
 
  private:
   std::string reviewLink_, developerLink_;
+  bool openLinks_ = false;
   std::vector<GiftCode> giftCodes_;
   std::map<std::string, std::string, std::less<>> values_;
 };

@@ -299,9 +299,11 @@ std::uint64_t SceneRenderer::Signature(pf::Engine& engine) {
       d.Add(text->bold());
     }
     if (animator) d.Add(poses_[o.id()].Observe(*animator, engine.frameCount()));
+    if (auto* field = o.Get<pf::InputField>()) d.Add(field->text());
   });
   d.Add(editingId_);
   d.Add(editText_);
+  d.Add(composingText_);
   return d.h;
 }
 
@@ -406,9 +408,15 @@ void SceneRenderer::DrawObject(pf::Engine& engine, pf::Object& o, pf::Vec2 camer
   if (field && o.id() == editingId_) {
     DrawSprite(white_, rect, angle, sdlFlip, {0, 0, 0, 0.55f}, 1);
     bool caretOn = (SDL_GetTicks() / 500) % 2 == 0;
-    editing.SetText(editText_ + (caretOn ? "|" : " "));
+    std::string composing = composingText_.empty() ? "" : "<color=#FFE066FF>" + composingText_ + "</color>";
+    editing.SetText(editText_ + composing + (caretOn ? "|" : " "));
     editing.SetAlign(pf::TextAlign::Left);
     editing.SetFontSize(text ? text->fontSize() : std::max(16, static_cast<int>(h * 0.6f)));
+    shown = &editing;
+  } else if (field && !field->text().empty()) {
+    // The field's text in the look of the object's own text.
+    if (text) editing = *text;
+    editing.SetText(field->text());
     shown = &editing;
   }
   if (shown && !shown->text().empty()) {

@@ -32,10 +32,12 @@ class SceneRenderer {
   void Draw(pf::Engine& engine);
   // A digest of everything Draw would show now: equal digests draw the same picture.
   std::uint64_t Signature(pf::Engine& engine);
-  // The field being edited: drawn with the typed text and a caret instead of its own text.
-  void SetEditing(std::uint64_t objectId, const std::string& typed) {
+  // The field being edited: drawn with the typed text, then the text the input method is
+  // still composing (highlighted), then a caret, instead of its own text.
+  void SetEditing(std::uint64_t objectId, const std::string& typed, const std::string& composing = "") {
     editingId_ = objectId;
     editText_ = typed;
+    composingText_ = composing;
   }
   TextCache& texts() { return texts_; }
 
@@ -98,6 +100,7 @@ class SceneRenderer {
   std::unordered_map<std::uint64_t, PlayerPose> poses_;
   std::uint64_t editingId_ = 0;
   std::string editText_;
+  std::string composingText_;
   const pf::Scene* lastScene_ = nullptr;
   bool turned_ = false;  // keep turned pictures
   std::unordered_map<TurnKey, TurnedPicture, TurnKeyHash> turnedCache_;

@@ -90,7 +90,27 @@ struct GameWindow::Impl {
     if (pf::Object* field = EditedField(); field && commit) engine.PostText(field, editText);
     editing = 0;
     editText.clear();
+    composing.clear();
     SDL_StopTextInput();
+  }
+
+  // Text the player typed (or the input method committed), kept within the field's limit.
+  void Typed(const char* typed) {
+    composing.clear();
+    pf::Object* field = EditedField();
+    if (!field) return;
+    editText = pf::InputField::Cut(editText + typed, field->Get<pf::InputField>()->characterLimit);
+  }
+
+  // Where the input method shows its candidates: just below the field, in window pixels.
+  void PlaceCandidates(const pf::Object& field) {
+    pf::Object::Bounds b = field.WorldBounds();
+    int x = 0, y = 0, right = 0, bottom = 0;
+    SDL_RenderLogicalToWindow(sdlRenderer, b.left + kLogicalWidth / 2.0f, kLogicalHeight / 2.0f - b.top, &x, &y);
+    SDL_RenderLogicalToWindow(sdlRenderer, b.right + kLogicalWidth / 2.0f, kLogicalHeight / 2.0f - b.bottom,
+                              &right, &bottom);
+    SDL_Rect rect{x, y, right - x, bottom - y};
+    SDL_SetTextInputRect(&rect);
   }
 
   void PointerDown(pf::Vec2 world) {
@@ -100,6 +120,7 @@ struct GameWindow::Impl {
     if (hit && hit->Get<pf::InputField>() && !editing) {
       editing = hit->id();
       editText = hit->Get<pf::InputField>()->text();
+      PlaceCandidates(*hit);
       SDL_StartTextInput();
     }
     engine.PostPointerDown(world);
@@ -109,6 +130,7 @@ struct GameWindow::Impl {
   void Key(const SDL_KeyboardEvent& k) {
     SDL_Keycode key = k.keysym.sym;
     if (editing) {
+      if (!composing.empty()) return;  // the input method's own keys while it composes
       if (key == SDLK_RETURN || key == SDLK_KP_ENTER) StopEditing(true);
       else if (key == SDLK_ESCAPE) StopEditing(false);
       else if (key == SDLK_BACKSPACE && !editText.empty()) {
@@ -162,7 +184,11 @@ struct GameWindow::Impl {
           Key(e.key);
           break;
         case SDL_TEXTINPUT:
-          if (editing) editText += e.text.text;
+          if (editing) Typed(e.text.text);
+          break;
+        case SDL_TEXTEDITING:
+          // A syllable the input method is still composing (Korean): shown, not yet typed.
+          if (editing) composing = e.edit.text;
           break;
         default:
           break;
@@ -176,12 +202,13 @@ struct GameWindow::Impl {
   void DrawScene() {
     SDL_SetRenderDrawColor(sdlRenderer, 16, 18, 28, 255);
     SDL_RenderClear(sdlRenderer);
-    renderer->SetEditing(editing, editText);
+    renderer->SetEditing(editing, editText, composing);
     renderer->Draw(engine);
   }
 
   // Draws the scene into the window, letterboxed, unless it shows exactly what it showed.
   void Present() {
+    renderer->SetEditing(editing, editText, composing);  // what the signature weighs
     std::uint64_t signature = renderer->Signature(engine) ^ (editing ? 0x9e3779b97f4a7c15ull * (1 + (SDL_GetTicks() / 500) % 2) : 0);
     if (!redraw && signature == shown) return;
     shown = signature;
@@ -212,6 +239,7 @@ struct GameWindow::Impl {
   std::unique_ptr<SceneRenderer> renderer;
   std::uint64_t editing = 0;  // the input field being typed into
   std::string editText;
+  std::string composing;  // what the input method is composing, not yet typed
   bool pointerDown = false;
   pf::Vec2 pointer{};  // the pointer's last world point: where the wheel turns
   bool closed = false;

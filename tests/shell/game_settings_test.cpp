@@ -27,6 +27,7 @@ TEST(GameSettings, TheShippedFileHoldsTheLinksAndTheEightCodes) {
   log.SetEcho(false);
   GameSettings s = GameSettings::Load(TAPBREAK_SOURCE_DIR "/settings/tapbreak.ini", log);
   EXPECT_TRUE(log.Lines().empty());
+  EXPECT_FALSE(s.openLinks()) << "links are not opened unless the player allows it";
   EXPECT_EQ(s.reviewLink().rfind("https://", 0), 0u);
   EXPECT_EQ(s.developerLink().rfind("https://", 0), 0u);
   const std::vector<std::pair<std::string, int>> expected = {
@@ -47,9 +48,11 @@ TEST(GameSettings, ReadsCommentsBlanksLineEndsAndOtherKeys) {
       "developer_link =\n"
       "gift_code = abc0001   7\n"
       "gift_code=ABC0001 0\n"
-      "leaderboard.id = CgkI-1_x\n",
+      "leaderboard.id = CgkI-1_x\n"
+      "open_links = yes\n",
       error);
   ASSERT_TRUE(s) << error;
+  EXPECT_TRUE(s->openLinks());
   EXPECT_EQ(s->reviewLink(), "https://a.example/x?b=c");
   EXPECT_EQ(s->developerLink(), "");
   ASSERT_EQ(s->giftCodes().size(), 2u);
@@ -81,6 +84,8 @@ TEST(GameSettings, AMalformedLineIsNamedByItsNumber) {
       {"review_link = a\nreview_link = b\n", "line 2: review_link given twice"},
       {"ads.id = a\nads.id = b\n", "line 2: ads.id given twice"},
       {"review_link = a\x01z\n", "line 1: a control character"},
+      {"open_links = maybe\n", "line 1: open_links is yes or no"},
+      {"open_links = no\nopen_links = yes\n", "line 2: open_links given twice"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
