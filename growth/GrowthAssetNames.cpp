@@ -8,6 +8,9 @@ void AddGrowthAssetNames(AssetNames& names) {
   // The challenge's own backgrounds.
   for (const char* bg : {"BgChallange02", "universeBG"}) names.AddSprite(bg);
   for (const std::string& name : BgSkinSpriteNames()) names.AddSprite(name);
+  // The bottom menu's player-info and backgrounds buttons.
+  names.AddSprite("icon_info");
+  names.AddSprite("icon_background");
 }
 
 }  // namespace tb

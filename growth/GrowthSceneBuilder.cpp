@@ -7,6 +7,7 @@
 #include "growth/BuffBtnManagerPanel.h"
 #include "growth/GachaManager.h"
 #include "growth/GemManager.h"
+#include "growth/GrowthScenePanels.h"
 #include "growth/ItemManager.h"
 #include "growth/MenuPanels.h"
 #include "growth/PanelOnOffManager.h"
@@ -15,15 +16,15 @@
 #include "platform/PanelKit.h"
 #include "platform/Ui.h"
 
-// The item shop's pages, built hidden at the screen's centre, 540 wide: a heading, then one
-// row per item class or draw (texts in rows written by the pages' own components). The draw
-// pop-up is a modal panel over them, so nothing behind it takes a tap while a draw is pending.
+// The item shop's pages, built hidden at the screen's centre as wide as the shop's list: a
+// heading, then one row per item class or draw (texts in rows written by the pages' own
+// components); the shop panel takes them into its list. The draw pop-up is a modal panel over
+// them, so nothing behind it takes a tap while a draw is pending.
 namespace tb {
 
 namespace {
 
-constexpr float kPageWidth = 540;
-constexpr float kHeadingHeight = 60, kItemRowHeight = 72, kGachaRowHeight = 80;
+constexpr float kHeadingHeight = 60, kItemRowHeight = 64, kGachaRowHeight = 72;
 const pf::Color kWornRow{1.0f, 0.84f, 0.25f, 0.3f};
 
 pf::Image* ImageOf(pf::Scene& scene, const char* name) {
@@ -34,7 +35,7 @@ pf::Image* ImageOf(pf::Scene& scene, const char* name) {
 // The menu panels' manager with this scene's references, and the draw order of the menus: the
 // close layer, the panels over it (built by their own folders' builders, found by name), the
 // close button over the panels.
-void AddMenuPanels(pf::Scene& scene, pf::PanelKit& kit) {
+void AddMenuPanels(pf::Scene& scene, pf::PanelKit& kit, pf::Object* shopScrollRect) {
   auto* manager = scene.Create("PanelOnOffManager")->Add<PanelOnOffManager>();
   manager->UIPanel = kit.AddCloseLayer({.name = "UIPanel"});
   const std::pair<const char*, pf::ObjectRef PanelOnOffManager::*> panels[] = {
@@ -60,21 +61,24 @@ void AddMenuPanels(pf::Scene& scene, pf::PanelKit& kit) {
           .object;
   close->SetActive(false);
   manager->UIPanelCloseBtn = close;
+  manager->shopScrollRect = shopScrollRect;
 }
 
-// The bottom menu with the catalogue's button; the other menu buttons take their own slots.
+// The bottom menu with the menu buttons in their slots.
 void AddBottomMenu(pf::PanelKit& kit) {
   pf::Object* bar = kit.Place("BottomUI", nullptr, kBottomMenuAt, kBottomMenuSize);
   kit.AddImage(bar, "", {0.06f, 0.06f, 0.12f, 0.85f});
   bar->SetAcceptsTaps(true);  // a tap between its buttons does not reach the play field
   AddBottomMenuButton(kit, bar, BottomMenuSlot::ThingUpgrade, "ThingUpgradeBtn", "icon_things",
                       "PanelOnOffManager.ThingUpgradeBtn");
+  AddMenuButtons(kit, bar);
 }
 
 // A hidden page that grows with its rows, on a backing of the panels' colour, with its
 // heading.
 pf::Object* AddPage(pf::PanelKit& kit, const std::string& name, pf::Text*& heading) {
-  pf::Object* page = kit.Place(name, nullptr, {0, 0, 0}, {kPageWidth, kit.look().rowGap});
+  const float width = kMenuPanelSize.x - 2 * (kit.look().margin + kit.look().rowGap);
+  pf::Object* page = kit.Place(name, nullptr, {0, 0, 0}, {width, kit.look().rowGap});
   kit.AddImage(page, "", kit.look().panel);
   page->SetAcceptsTaps(true);
   pf::Object* slot = kit.AddSlot(page, name + "Heading", kHeadingHeight);
@@ -173,12 +177,20 @@ void BuildGrowthScene(pf::Scene& scene) {
   auto* gacha = scene.Create("GachaManager")->Add<GachaManager>();
 
   pf::PanelKit kit(scene);
-  AddMenuPanels(scene, kit);
   for (ItemSlot slot : kItemSlots) BuildItemPage(kit, slot);
   BuildGachaPage(kit);
-  AddBottomMenu(kit);
   BuildGachaPopUp(kit, gacha);
-  // The message box speaks over the menus.
+  // The menu panels: the hand-upgrade panel with its upgrade and hold components (shown until
+  // the manager's first frame step, so that they wake with the scene), the player-info and
+  // backgrounds panels, the shop taking in the item pages and the draws.
+  BuildHandUpgradePanel(kit, scene);
+  BuildMenuPanel(kit, scene, {"PlayerInfoPanel", "PlayerInfoText", "내정보", "My Info"});
+  BuildMenuPanel(kit, scene, {"BgSkinPanel", "BgSkingText", "배경", "Background"});
+  pf::Object* shopScrollRect = BuildShopPanel(kit, scene);
+  AddMenuPanels(scene, kit, shopScrollRect);
+  AddBottomMenu(kit);
+  // The draw pop-up over the shop and the bottom menu; the message box over everything.
+  gacha->GachaBlack->SetAsLastSibling();
   if (pf::Object* box = scene.Find("Message")) box->SetAsLastSibling();
 }
 

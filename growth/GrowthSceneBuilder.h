@@ -8,12 +8,15 @@ namespace tb {
 // builder's `BuffBtnPanel`), `GemManager` (the gem exchange's amount,
 // which the gold-bar mode reads), `BgSkinPanelManager` (drawing on the play builder's
 // `BGImage`, `PlanetBG` and `ChallangeBGImage`), `ItemManager` (the item factors, after the
-// play screen's frame step), `GachaManager`, `PanelOnOffManager` (the menu panels). Then, in
-// draw order: the menus' close layer `UIPanel` with the menu panels built by earlier builders
-// (`ThingUpgradePanel`) moved over it and its close button `UIPanelCloseBtn`; hidden, the item
-// shop's pages `GlovesPanel`, `ClothesPanel`, `HealerPanel`, `TeacherPanel` and `GachaPanel`
-// (the draws), built with the panel kit; the bottom menu `BottomUI`; the draw pop-up
-// `GachaBlack`; and the message box moved over them all.
+// play screen's frame step), `GachaManager`; the item shop's pages `GlovesPanel`,
+// `ClothesPanel`, `HealerPanel`, `TeacherPanel` and `GachaPanel` (the draws) and the draw pop-up
+// `GachaBlack`, built with the panel kit; the menu panels `HandUpgradePanel` (with the upgrade
+// and hold-to-repeat components on its buttons), `PlayerInfoPanel`, `BgSkinPanel` and
+// `ShopPanel` (with `ShopManager`; the shop takes the item pages and the draws into its list);
+// `PanelOnOffManager`. Then, in draw order: the menus' close layer `UIPanel` with the menu
+// panels moved over it (the catalogue's `ThingUpgradePanel` comes from an earlier builder) and
+// its close button `UIPanelCloseBtn`; the bottom menu `BottomUI` with the five menu buttons; the
+// draw pop-up; and the message box moved over them all.
 void BuildGrowthScene(pf::Scene& scene);
 
 }  // namespace tb

@@ -1,5 +1,12 @@
 #include "growth/PanelOnOffManager.h"
 
+#include "growth/AddPower.h"
+#include "growth/CriticalPercentageBtnClickContinue.h"
+#include "growth/CriticalPowerBtnClickContinue.h"
+#include "growth/HandHpBtnClickContinue.h"
+#include "growth/HandHpRestoreBtnClickContinue.h"
+#include "growth/SpeedUpgradeBtnClickContinue.h"
+#include "platform/Ui.h"
 #include "state/AudioManager.h"
 
 namespace tb {
@@ -23,7 +30,13 @@ void PanelOnOffManager::Awake() {
   }
   panelOnOffManager = this;
   object().KeepAcrossLoads();
+  Expose("PanelOnOffManager.HandUpgradeBtn", [this] { HandUpgradeBtn(); });
+  Expose("PanelOnOffManager.PlayerInfoBtn", [this] { PlayerInfoBtn(); });
   Expose("PanelOnOffManager.ThingUpgradeBtn", [this] { ThingUpgradeBtn(); });
+  Expose("PanelOnOffManager.BgSkinBtn", [this] { BgSkinBtn(); });
+  Expose("PanelOnOffManager.ShopBtn", [this] { ShopBtn(); });
+  Expose("PanelOnOffManager.GemShopForGoldBtn", [this] { GemShopForGoldBtn(); });
+  Expose("PanelOnOffManager.GemShopForGemBtn", [this] { GemShopForGemBtn(); });
   Expose("PanelOnOffManager.CloseBtn", [this] { CloseBtn(); });
   Expose("PanelOnOffManager.CloseMenuPanels", [this] { CloseMenuPanels(); });
   Expose("PanelOnOffManager.AutoUpgradeBugFix", [this] { AutoUpgradeBugFix(); });
@@ -51,8 +64,35 @@ void PanelOnOffManager::Update() {
   UIPanelOnOff();
 }
 
+void PanelOnOffManager::HandUpgradeBtn() {
+  if (HandUpgradePanelNum == 1) AutoUpgradeBugFix();
+  TogglePanel(&PanelOnOffManager::HandUpgradePanelNum);
+  PlayClick();
+}
+
+void PanelOnOffManager::PlayerInfoBtn() {
+  TogglePanel(&PanelOnOffManager::PlayerInfoPanelNum);
+  PlayClick();
+}
+
 void PanelOnOffManager::ThingUpgradeBtn() {
   TogglePanel(&PanelOnOffManager::ThingUpgradePanelNum);
+  PlayClick();
+}
+
+void PanelOnOffManager::BgSkinBtn() {
+  TogglePanel(&PanelOnOffManager::BgSkinPanelNum);
+  PlayClick();
+}
+
+void PanelOnOffManager::ShopBtn() { ToggleShop(kShopTop); }
+void PanelOnOffManager::GemShopForGoldBtn() { ToggleShop(kShopGemExchange); }
+void PanelOnOffManager::GemShopForGemBtn() { ToggleShop(kShopGemSection); }
+
+void PanelOnOffManager::ToggleShop(float position) {
+  TogglePanel(&PanelOnOffManager::ShopPanelNum);
+  if (pf::Object* o = shopScrollRect.get())
+    if (auto* view = o->Get<pf::ScrollView>()) view->SetVerticalPosition(position);
   PlayClick();
 }
 
@@ -67,7 +107,15 @@ void PanelOnOffManager::CloseMenuPanels() {
   UIPanelOnOff();
 }
 
-void PanelOnOffManager::AutoUpgradeBugFix() {}
+void PanelOnOffManager::AutoUpgradeBugFix() {
+  for (HoldToRepeat* hold : std::initializer_list<HoldToRepeat*>{
+           AddPower::addPower, HandHpBtnClickContinue::handHpBtnClickContinue,
+           HandHpRestoreBtnClickContinue::handHpRestoreBtnClickContinue,
+           CriticalPowerBtnClickContinue::criticalPowerBtnClickContinue,
+           CriticalPercentageBtnClickContinue::criticalPercentageBtnClickContinue,
+           SpeedUpgradeBtnClickContinue::speedUpgradeBtnClickContinue})
+    if (hold) hold->InvokeCancle();
+}
 
 void PanelOnOffManager::PanelOnOff() {
   for (const PanelSlot& slot : kPanels) {

@@ -12,8 +12,9 @@
 // scene, the single instance takes its frame step first there; the panels it shows are written
 // by their owners in the same frame either way.
 //
-// The catalogue's button and the close button are here; the other panels' buttons, the shop's
-// scroll positions and the stop of held purchases join the same flags and helpers.
+// The shop opens at a position of its vertical scroll view: 1 the item shop at the top, 0.61 its
+// gem section (the draws), 0 its gem exchange at the bottom; the refusals of the upgrades, the
+// buffs, the backgrounds and the gem exchange bring it up there.
 #include <array>
 #include <cstdint>
 
@@ -45,9 +46,21 @@ class PanelOnOffManager : public pf::Component {
   void OnDestroy() override;
   void Update() override;  // PanelOnOff, then UIPanelOnOff
 
-  // The catalogue's menu button: its flag toggled (0 <-> 1; another value stays), the other
-  // four flags 0, the click cue.
+  // The shop's scroll positions (vertical, normalised: 1 the top).
+  static constexpr float kShopTop = 1, kShopGemSection = 0.61f, kShopGemExchange = 0;
+
+  // The menu buttons: the panel's flag toggled (0 <-> 1; another value stays), the other four
+  // flags 0, the click cue. The hand-upgrade button stops every held purchase first when it
+  // closes its panel; the shop button scrolls the shop to its top, whether it opens or closes.
+  void HandUpgradeBtn();
+  void PlayerInfoBtn();
   void ThingUpgradeBtn();
+  void BgSkinBtn();
+  void ShopBtn();
+  // The shop toggled as by its button, scrolled to its gem exchange or its gem section: the
+  // refusals for lack of gold and of gems bring the shop up (or close it, from inside).
+  void GemShopForGoldBtn();
+  void GemShopForGemBtn();
   // The close layer's button: every flag 0 (the held purchases stop first when the hand-upgrade
   // panel was open), the click cue.
   void CloseBtn();
@@ -55,7 +68,8 @@ class PanelOnOffManager : public pf::Component {
   // when the hand-upgrade panel was open), the panels and the close layer hidden now. A
   // challenge's start calls it.
   void CloseMenuPanels();
-  // Stops every held upgrade purchase. No held purchase exists yet.
+  // Stops every held upgrade purchase: `InvokeCancle` of the six hold-to-repeat components'
+  // single instances, the power button's first (those not registered are skipped).
   void AutoUpgradeBugFix();
 
   // Each panel shown while its flag is 1, hidden while it is 0, left as it is otherwise.
@@ -77,6 +91,8 @@ class PanelOnOffManager : public pf::Component {
   void StartPlayScene(const PanelOnOffManager& sceneCopy);
   // A menu button: its own flag toggled, the other four 0. No sound.
   void TogglePanel(Flag own);
+  // The shop toggled, scrolled to `position`, the click cue.
+  void ToggleShop(float position);
   // Every flag 0, stopping the held purchases first when the hand-upgrade panel was open.
   void CloseAllPanels();
   static void PlayClick();

@@ -94,7 +94,7 @@ bool Engine::CheckSprite(const std::string& name) {
 }
 
 void Engine::RecordSound(const std::string& source, const std::string& action) {
-  soundLog_.push_back(source + " " + action);
+  if (soundLogging_) soundLog_.push_back(source + " " + action);
 }
 
 void Engine::SetServices(std::unique_ptr<Services> services) { services_ = std::move(services); }

@@ -110,6 +110,9 @@ class Engine {
   AudioBackend* audioBackend() const { return audio_; }
   void RecordSound(const std::string& source, const std::string& action);
   std::vector<std::string> TakeSoundLog() { return std::exchange(soundLog_, {}); }
+  // The log is kept for scripts and tests (on by default); a player's session, which never
+  // reads it, turns it off so it cannot grow for as long as the game runs.
+  void SetSoundLogging(bool on) { soundLogging_ = on; }
 
   // Phone services (set up by the program; recording fakes by default).
   Services& services() { return *services_; }
@@ -171,6 +174,7 @@ class Engine {
   Ticks now_ = 0;
   AudioBackend* audio_ = nullptr;
   std::vector<std::string> soundLog_;
+  bool soundLogging_ = true;
   std::unique_ptr<Services> services_;
   struct Completion {
     std::uint64_t frame;

@@ -47,6 +47,7 @@ PanelKit::LabelledButton PanelKit::AddButton(const ButtonSpec& spec) {
   }
   Object* label = Place(NameOr(spec.textName, spec.name, "Text"), b, {0, 0, 0}, spec.size);
   Text* text = AddText(label, spec.label, look_.buttonSize, look_.text, true);
+  text->SetBestFit(true);  // a label keeps to one line on its button
   return {b, button, text};
 }
 
@@ -164,9 +165,11 @@ PanelKit::Row PanelKit::AddRow(Object* content, const RowSpec& spec) {
   if (hasLabel)
     r.label = line(NameOr(spec.labelName, spec.name, "Label"), hasValue ? h / 4 - kPad / 2 : 0,
                    spec.label, look_.labelSize, look_.text);
-  if (hasValue)
+  if (hasValue) {
     r.value = line(NameOr(spec.valueName, spec.name, "Value"), hasLabel ? -h / 4 + kPad / 2 : 0,
                    spec.value, look_.valueSize, look_.value);
+    r.value->SetBestFit(true);  // an amount keeps to one line at any size
+  }
   if (!spec.lockName.empty()) {
     r.lock = Place(spec.lockName, r.object, {0, 0, 0}, {w, h});
     AddImage(r.lock, spec.lockSprite, spec.lockSprite.empty() ? look_.lock : Color{1, 1, 1, 1});

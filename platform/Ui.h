@@ -24,6 +24,17 @@ class Text : public Component {
   void SetAlign(TextAlign a) { align_ = a; }
   bool bold() const { return bold_; }
   void SetBold(bool b) { bold_ = b; }
+  // Best fit: the text keeps to one line (line breaks read as spaces) and its font shrinks as
+  // far as needed for it to fit the width of the object's box; it never grows.
+  bool bestFit() const { return bestFit_; }
+  void SetBestFit(bool fit) { bestFit_ = fit; }
+  // An outline drawn around the letters, `width` units of the object wide (0: none).
+  Color outlineColor() const { return outlineColor_; }
+  float outlineWidth() const { return outlineWidth_; }
+  void SetOutline(Color c, float width) {
+    outlineColor_ = c;
+    outlineWidth_ = width;
+  }
   std::unique_ptr<Component> Clone() const override { return std::make_unique<Text>(*this); }
 
  private:
@@ -32,6 +43,17 @@ class Text : public Component {
   int fontSize_ = 32;
   TextAlign align_ = TextAlign::Center;
   bool bold_ = false;
+  bool bestFit_ = false;
+  Color outlineColor_{0, 0, 0, 1};
+  float outlineWidth_ = 0;
+};
+
+// Marks an object and everything under it as the world the camera looks at: the position of
+// the scene's "MainCamera" object offsets them on the screen, so the camera's shake moves
+// them. Everything else is the interface, drawn fixed to the screen.
+class CameraView : public Component {
+ public:
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<CameraView>(*this); }
 };
 
 // An image showing a sprite by its case-sensitive resource name. An unknown name gives no

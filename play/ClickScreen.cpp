@@ -17,6 +17,7 @@
 #include "play/BrokenPartTables.h"
 #include "play/CameraShake.h"
 #include "play/DamageTextMove.h"
+#include "play/PlayerPoses.h"
 #include "play/RandomBoxMoveManager.h"
 #include "play/RandomBoxRewards.h"
 #include "play/RemovalPayment.h"
@@ -264,6 +265,7 @@ void ClickScreen::ScreenClick() {
   DataCtrl& d = D();
   if (isFever && isHurt == 3) {
     isHurt = 2;  // fever wakes a knocked-out hand
+    PlayerAni->SetBool(kKnockOutFlag, false);
   } else if (isHurt < 0 || isHurt > 2) {
     return;
   }

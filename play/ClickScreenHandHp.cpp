@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "play/PlayerPoses.h"
 #include "play/UnitGroupText.h"
 #include "state/DataCtrl.h"
 
@@ -40,13 +41,17 @@ void ClickScreen::HurtStateUpdate() {
     bool planet = PlanetThingSelected();
     if (full) PlayerAni->SetTrigger(planet ? "DestroyMoon_t" : "HurtDestroy_t");
     else PlayerAni->SetTrigger(planet ? "HurtMoon_t" : "HurtHit_t");
+    PlayerAni->SetBool(kKnockOutFlag, true);  // the figure keeps the pose until the hand heals
     CancelInvoke("HealingHand");
     Invoke("HealingHand", kKnockOutSeconds, [this] { HealingHand(); });
   }
 }
 
 // Whatever the state is then; the next tap outside fever works it out afresh.
-void ClickScreen::HealingHand() { isHurt = 1; }
+void ClickScreen::HealingHand() {
+  isHurt = 1;
+  PlayerAni->SetBool(kKnockOutFlag, false);
+}
 
 // Frame step 6. A knocked-out hand regains nothing and leaves the stored `handHp` at its value
 // of the frame before the knock-out.

@@ -28,6 +28,12 @@
 // The tap area covers the play field between the top bar and the bottom edge's menu band.
 // Templates are hidden; nothing but the tap area, the panels and their buttons catches a tap.
 // Broken parts fly from their anchors and fall into the catcher below the screen.
+// The camera's view (the backgrounds, the play field with the thing and its flying parts, the
+// figure, the floating texts and coins) is marked `CameraView`, so the camera's shake moves it;
+// the interface drawn over it (bars, counters, gauges, buttons, panels) stays fixed, and so do
+// the planet layer and the fever line, which fill the screen without a margin to shake into.
+// A text that shows an amount keeps to one line in its box at any amount (best fit); the
+// floating texts' boxes lie inside the screen at their anchors.
 namespace tb {
 
 namespace {
@@ -50,6 +56,11 @@ constexpr const char* kFill = "";
 // this far past the screen's edges, so a shaking view never shows beyond them.
 constexpr float kShakeRadius = 10;
 constexpr float kShakeMargin = 2 * kShakeRadius;
+
+// The floating texts' boxes: centred on their anchors (x 177 and -211 in the normal and the
+// zoom view alike), as wide as keeps them inside the screen.
+constexpr float kDamageTextWidth = 2 * (kWidth / 2 - 177) - 2;
+constexpr float kRewardTextWidth = 2 * (kWidth / 2 - 211) - 2;
 
 pf::Object* Place(pf::Scene& scene, const std::string& name, pf::Object* parent, pf::Vec3 at,
                   pf::Vec2 size = {0, 0}) {
@@ -76,6 +87,17 @@ pf::Text* AddText(pf::Object* o, const std::string& text, int fontSize, pf::Colo
   return t;
 }
 
+// A text that keeps to one line in its box, its font shrunk to fit the amount it shows.
+pf::Text* Fit(pf::Text* t) {
+  t->SetBestFit(true);
+  return t;
+}
+
+pf::Object* InCameraView(pf::Object* o) {
+  o->Add<pf::CameraView>();
+  return o;
+}
+
 pf::Slider* AddSlider(pf::Object* o, float max, pf::Color fill) {
   auto* s = o->Add<pf::Slider>();
   s->SetMin(0);
@@ -92,8 +114,10 @@ pf::Object* AddButton(pf::Scene& scene, const std::string& name, pf::Object* par
   AddImage(b, kFill, kButton);
   b->SetAcceptsTaps(true);
   b->Add<pf::Button>()->onClick = {operation};
-  AddText(Place(scene, textName.empty() ? name + "Text" : textName, b, {0, 0, 0}, size), label, 26,
-          kTextColor, true);
+  pf::Object* o = Place(scene, textName.empty() ? name + "Text" : textName, b, {0, 0, 0}, size);
+  pf::Text* text = AddText(o, label, 26, kTextColor, true);
+  // A label of one line keeps to it; a label with a line break wraps there.
+  if (label.find('\n') == std::string::npos) Fit(text);
   return b;
 }
 
@@ -195,7 +219,7 @@ PartKind BrokenPartKind(const BrokenPartTemplate& t) {
 
 // Every broken-part template, hidden, by name; the first pair is chosen in the first frame.
 void BuildBrokenPartTemplates(pf::Scene& scene, ClickScreen* cs) {
-  pf::Object* holder = Place(scene, "BrokenPartTemplates", nullptr, kThingPos);
+  pf::Object* holder = InCameraView(Place(scene, "BrokenPartTemplates", nullptr, kThingPos));
   for (const BrokenPartTemplate& t : BrokenPartTemplateList()) {
     PartKind kind = BrokenPartKind(t);
     pf::Object* o = Place(scene, t.name, holder, {0, 0, 0}, {kind.size, kind.size});
@@ -220,7 +244,7 @@ constexpr float kFigurePixels = 240;
 
 pf::Animator* BuildPlayerFigure(pf::Scene& scene) {
   pf::Object* stage =
-      Place(scene, "PlayerStage", nullptr, {0, -250 - kFigureY * kStageUnit, 0});
+      InCameraView(Place(scene, "PlayerStage", nullptr, {0, -250 - kFigureY * kStageUnit, 0}));
   stage->SetLocalScale({kStageUnit, kStageUnit, 1});
   const float units = kFigurePixels / (kStageUnit * kFigureScale);
   pf::Object* player = Place(scene, "PlayerAni", stage, {0, kFigureY, 0}, {units, units});
@@ -255,8 +279,8 @@ void BuildRandomBox(pf::Scene& scene, ClickScreen* cs) {
   body.gravityScale = 0.3f;
   body.linearDrag = 2;
   box->Add<pf::Body>(body);
-  cs->ThingKindText = AddText(Place(scene, "ThingKindText", box, {0, -58, 0}, {220, 26}), "", 18,
-                              kTextColor, true);
+  cs->ThingKindText = Fit(AddText(Place(scene, "ThingKindText", box, {0, -58, 0}, {220, 26}), "", 18,
+                                  kTextColor, true));
   box->SetActive(false);
   cs->RandomBox = box;
 
@@ -278,11 +302,11 @@ void BuildRandomBoxRewardPanel(pf::Scene& scene, ClickScreen* cs) {
   pf::Object* gold = Place(scene, "GoldReward", panel, {0, -5, 0}, {380, 50});
   AddImage(Place(scene, "GoldRewardIcon", gold, {-150, 0, 0}, {44, 44}), "icon_gold");
   cs->GoldRewardText =
-      AddText(Place(scene, "GoldRewardText", gold, {25, 0, 0}, {310, 46}), "", 28, kGoldColor, true);
+      Fit(AddText(Place(scene, "GoldRewardText", gold, {25, 0, 0}, {310, 46}), "", 28, kGoldColor, true));
   pf::Object* gem = Place(scene, "GemReward", panel, {0, -5, 0}, {380, 50});
   AddImage(Place(scene, "GemRewardIcon", gem, {-150, 0, 0}, {44, 44}), "icon_gem");
   cs->GemRewardText =
-      AddText(Place(scene, "GemRewardText", gem, {25, 0, 0}, {310, 46}), "", 28, kTextColor, true);
+      Fit(AddText(Place(scene, "GemRewardText", gem, {25, 0, 0}, {310, 46}), "", 28, kTextColor, true));
   gem->SetActive(false);
   AddButton(scene, "RandomBoxRewardX1Btn", panel, {-95, -95, 0}, {170, 64}, "획득",
             "ClickScreen.GetRandomBoxReward", "RandomBoxOkBtnText");
@@ -313,8 +337,8 @@ void BuildSkillBreak(pf::Scene& scene, ClickScreen* cs, pf::Object* tapArea) {
   skill->SkillSiderBar = bar;
 
   pf::Object* textObj = Place(scene, "SkillDamageTextObj", nullptr, {0, 150, 0}, {420, 70});
-  skill->SkillDamageText = AddText(Place(scene, "SkillDamageText", textObj, {0, 0, 0}, {420, 70}),
-                                   "", 48, kTextColor, true);
+  skill->SkillDamageText = Fit(AddText(Place(scene, "SkillDamageText", textObj, {0, 0, 0}, {420, 70}),
+                                       "", 48, kTextColor, true));
   skill->SkillDamageTextObj = textObj;
 
   AddButton(scene, "SkillSpeedBtn", nullptr, {-218, -362, 0}, {116, 40}, "보통",
@@ -337,7 +361,7 @@ void BuildGoldBarGauge(pf::Scene& scene, ClickScreen* cs) {
   cs->GoldBarFill = AddImage(frame, "ui_bar_frame");
   pf::Object* ready = Place(scene, "GoldBarReadyText", button, {0, 0, 0}, {290, 48});
   AddImage(ready, kFill, {1, 0.93f, 0.45f, 0.45f});
-  cs->GoldBarReadyText = AddText(ready, "Ready!", 24, {0.3f, 0.16f, 0, 1}, true);
+  cs->GoldBarReadyText = Fit(AddText(ready, "Ready!", 24, {0.3f, 0.16f, 0, 1}, true));
   ready->SetActive(false);
   cs->GoldBarModeSaveLoadDateObj = Place(scene, "GoldBarModeSaveLoadDateObj", nullptr, {0, 0, 0});
   cs->GoldBarModeSaveLoadDateObj->SetActive(false);
@@ -371,10 +395,10 @@ void BuildPlayScene(pf::Scene& scene) {
 
   // Backgrounds.
   const pf::Vec2 bgSize{kWidth + 2 * kShakeMargin, kHeight + 2 * kShakeMargin};
-  pf::Object* bg = Place(scene, "BGImage", nullptr, {0, 0, 0}, bgSize);
+  pf::Object* bg = InCameraView(Place(scene, "BGImage", nullptr, {0, 0, 0}, bgSize));
   AddImage(bg, "BgBasicMountain");
   cs->BGImage = AddShake(bg);
-  pf::Object* challengeBg = Place(scene, "ChallangeBGImage", nullptr, {0, 0, 0}, bgSize);
+  pf::Object* challengeBg = InCameraView(Place(scene, "ChallangeBGImage", nullptr, {0, 0, 0}, bgSize));
   AddImage(challengeBg, "BgChallange02");
   challengeBg->SetActive(false);
   cs->ChallangeBGImage = challengeBg;
@@ -392,13 +416,13 @@ void BuildPlayScene(pf::Scene& scene) {
   tapArea->SetAcceptsTaps(true);
   tapArea->Add<pf::Button>()->onClick = {"ClickScreen.ScreenClick"};
 
-  // The camera: the window offsets the whole view by its position, so its shake moves it all.
+  // The camera: the window offsets its view by the camera's position, so its shake moves it.
   pf::Object* camera = Place(scene, "ShakingCamera", nullptr, {0, 0, 0});
   camera->SetTag("MainCamera");
   cs->ShakingCamera = AddShake(camera);
 
   // The play field: the thing, its crack overlay and the anchors of its flying parts.
-  pf::Object* world = Place(scene, "PlayField", nullptr, {0, 0, 0});
+  pf::Object* world = InCameraView(Place(scene, "PlayField", nullptr, {0, 0, 0}));
   cs->Thing = AddImage(Place(scene, "Thing", world, kThingPos, kThingSize), "bug");
   BuildCrackOverlay(scene, cs, world);
   cs->RandomBoxPos = Place(scene, "RandomBoxPos", world, kThingPos);
@@ -415,16 +439,16 @@ void BuildPlayScene(pf::Scene& scene) {
   pf::Object* goldIcon = Place(scene, "GoldIcon", top, {-230, 24, 0}, {48, 48});
   AddImage(goldIcon, "icon_gold");
   goldIcon->SetTag("GoldDestiPos");
-  cs->goldText = AddText(Place(scene, "goldText", top, {20, 24, 0}, {420, 52}), "0", 42,
-                         kGoldColor, true);
+  cs->goldText = Fit(AddText(Place(scene, "goldText", top, {20, 24, 0}, {420, 52}), "0", 42,
+                             kGoldColor, true));
   AddImage(Place(scene, "PowerIcon", top, {-230, -30, 0}, {36, 36}), "icon_power");
-  cs->powerText = AddText(Place(scene, "powerText", top, {20, -30, 0}, {420, 40}), "1", 28);
+  cs->powerText = Fit(AddText(Place(scene, "powerText", top, {20, -30, 0}, {420, 40}), "1", 28));
 
   // Selected thing, break count and the gold-bar gauge.
   cs->SeletedThingImage =
       AddImage(Place(scene, "SeletedThingImage", nullptr, {-240, 360, 0}, {52, 52}), "empty");
   cs->DestroyCountUI =
-      AddText(Place(scene, "DestroyCountUI", nullptr, {-120, 360, 0}, {170, 36}), "", 22);
+      Fit(AddText(Place(scene, "DestroyCountUI", nullptr, {-120, 360, 0}, {170, 36}), "", 22));
   BuildGoldBarGauge(scene, cs);
 
   // The thing's HP bar; its background flashes red at each settlement. Both lie on
@@ -437,17 +461,17 @@ void BuildPlayScene(pf::Scene& scene) {
   cs->HpSliderBackground = AddImage(hpBack, kFill, {1, 0, 0, 0});
   pf::Object* hp = Place(scene, "HpSlider", hpBar, {0, 0, 0}, {400, 32});
   cs->HpSlider = AddSlider(hp, 10, {0.9f, 0.2f, 0.2f, 1});
-  cs->HpText = AddText(Place(scene, "HpText", hp, {0, 0, 0}, {400, 32}), "", 22, kTextColor, true);
+  cs->HpText = Fit(AddText(Place(scene, "HpText", hp, {0, 0, 0}, {400, 32}), "", 22, kTextColor, true));
 
   // Hand HP (left) and fever (right).
   pf::Object* hand = Place(scene, "HandHpSlider", nullptr, {-140, -410, 0}, {260, 28});
   cs->HandHpSlider = AddSlider(hand, 100, {0.3f, 0.8f, 0.35f, 1});
-  cs->HandHpText = AddText(Place(scene, "HandHpText", hand, {0, 0, 0}, {260, 28}), "", 18);
+  cs->HandHpText = Fit(AddText(Place(scene, "HandHpText", hand, {0, 0, 0}, {260, 28}), "", 18));
   pf::Object* handIcon = Place(scene, "HandHurtIcon", nullptr, {-258, -410, 0}, {46, 46});
   handIcon->Add<HandHurtIcon>()->icon = AddImage(handIcon, HandHurtIcon::kSprites[0]);
   pf::Object* fever = Place(scene, "FeverSlider", nullptr, {140, -410, 0}, {260, 28});
   cs->FeverSlider = AddSlider(fever, 100, {0.68f, 0.37f, 1, 1});
-  AddText(Place(scene, "FeverLabel", fever, {0, 0, 0}, {260, 28}), "FEVER", 18, kTextColor, true);
+  Fit(AddText(Place(scene, "FeverLabel", fever, {0, 0, 0}, {260, 28}), "FEVER", 18, kTextColor, true));
 
   BuildSkillBreak(scene, cs, tapArea);
 
@@ -455,14 +479,15 @@ void BuildPlayScene(pf::Scene& scene) {
   // flying objects, the random box and the panels.
   Place(scene, "BuffBtnPanel", nullptr, {-236, 92, 0}, {96, 352});
 
-  // Templates of the flying objects (hidden; copies are made under the anchors).
-  pf::Object* damageText = Place(scene, "DamageText", nullptr, {0, 0, 0}, {260, 56});
-  AddText(damageText, "-1", 40, kTextColor, true);
+  // Templates of the flying objects (hidden; copies are made under the anchors). A floating
+  // text's template has no text, so a copy shows nothing until the game writes its amount.
+  pf::Object* damageText = Place(scene, "DamageText", nullptr, {0, 0, 0}, {kDamageTextWidth, 56});
+  Fit(AddText(damageText, "", 40, kTextColor, true));
   damageText->Add<pf::Body>(FloatingTextBody());
   damageText->SetActive(false);
   cs->DamageText = damageText;
-  pf::Object* rewardText = Place(scene, "RewardText", nullptr, {0, 0, 0}, {320, 52});
-  AddText(rewardText, "+0", 36, kGoldColor, true);
+  pf::Object* rewardText = Place(scene, "RewardText", nullptr, {0, 0, 0}, {kRewardTextWidth, 52});
+  Fit(AddText(rewardText, "", 36, kGoldColor, true));
   rewardText->Add<pf::Body>(FloatingTextBody());
   rewardText->SetActive(false);
   cs->RewardText = rewardText;
@@ -474,7 +499,7 @@ void BuildPlayScene(pf::Scene& scene) {
   // Their anchors: floating texts and coins fly over the play field and the top bar (a coin
   // lands on the gold counter), under the panels. The text anchors stand where the zoom
   // view's normal view puts them.
-  pf::Object* flying = Place(scene, "FlyingObjects", nullptr, {0, 0, 0});
+  pf::Object* flying = InCameraView(Place(scene, "FlyingObjects", nullptr, {0, 0, 0}));
   cs->DamageTextSpawnPos = Place(scene, "DamageTextSpawnPos", flying, {177, 101, 0});
   cs->RewardTextSpawnPos = Place(scene, "RewardTextSpawnPos", flying, {-211, 101, 0});
   cs->GoldSpawnPos = Place(scene, "GoldSpawnPos", flying, kThingPos);
@@ -490,8 +515,8 @@ void BuildPlayScene(pf::Scene& scene) {
   // The update notice and the exit panel, above the play field.
   pf::Object* notice = AddModalPanel(scene, "UpdateInfoPanel");
   AddImage(Place(scene, "UpdateInfoBox", notice, {0, 40, 0}, {470, 520}), kFill, kPanel);
-  AddText(Place(scene, "UpdateInfoTitle", notice, {0, 250, 0}, {440, 50}), "업데이트 안내", 34,
-          kGoldColor, true);
+  Fit(AddText(Place(scene, "UpdateInfoTitle", notice, {0, 250, 0}, {440, 50}), "업데이트 안내", 34,
+              kGoldColor, true));
   AddText(Place(scene, "UpdateInfoText", notice, {0, 60, 0}, {420, 300}),
           "새 버전이 적용되었습니다.\n더 강해진 손으로\n물건을 부숴 보세요!", 26);
   AddButton(scene, "UpdateInfoCloseBtn", notice, {0, -150, 0}, {200, 64}, "확인",

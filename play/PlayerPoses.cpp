@@ -52,7 +52,7 @@ const std::string& PlayerPose::Observe(const pf::Animator& animator, std::uint64
   } else {
     action_.clear();
     bool moon = animator.GetBool("IdleMoon_b") || animator.GetBool("FeverIdleMoon_b");
-    sprite_ = fever_ ? kFeverIdle : (moon ? kMoonIdle : kIdle);
+    sprite_ = animator.GetBool(kKnockOutFlag) ? kHurt : fever_ ? kFeverIdle : (moon ? kMoonIdle : kIdle);
   }
   return sprite_;
 }

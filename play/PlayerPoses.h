@@ -1,7 +1,8 @@
 #pragma once
 // The picture of the player's figure, derived from its animator's triggers and flags: a strike,
-// break, hurt or skill pose for a short while after its trigger, else the idle stance of the
-// moment (fever on or off, standing on a planet thing or not). Nothing in the game reads it.
+// break, hurt or skill pose for a short while after its trigger, else the stance of the moment:
+// knocked out while the hand is (the flag kKnockOutFlag), else idle (fever on or off, standing
+// on a planet thing or not). Nothing in the game reads it.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,6 +10,9 @@
 #include "platform/Animator.h"
 
 namespace tb {
+
+// The animator flag the play screen holds while the hand is knocked out.
+inline constexpr const char* kKnockOutFlag = "KnockOut_b";
 
 class PlayerPose {
  public:

@@ -7,6 +7,7 @@ packages=(
   libsqlite3-dev libbox2d-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-nanum
   libcairo2-dev xvfb xauth
+  xfonts-base x11-utils  # the window tests: SDL's message box under Xvfb, and measuring it
 )
 missing=()
 for p in "${packages[@]}"; do

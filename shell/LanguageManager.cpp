@@ -48,7 +48,8 @@ constexpr auto kLabels = std::to_array<LanguageLabel>({
     {S::HandUpgrade, "InfoText", nullptr,
      "*버튼을 누르고 있으면 연속으로 업그레이드가 됩니다.",
      "*Press and hold the button to upgrade continuously."},
-    {S::HandUpgrade, "SkillInfoText", nullptr,
+    // The hint below the upgrade rows, beside the skill row's own `SkillInfoText`.
+    {S::HandUpgrade, "SkillInfoText", "SkillInfoTextSlot",
      "화면을 꾹 누르면 필살격파 모드가 발동합니다.\n게이지가 녹색일때 손을 떼면 파워가 강해지고 누적콤보수가 증가합니다.",
      "Pressing and holding the screen will activate the Skill Break mode.\n"
      "Release when gauge is green, then the power is stronger and total combo will be "

@@ -27,11 +27,16 @@ pf::Object* Place(pf::Scene& scene, const std::string& name, pf::Object* parent,
   return o;
 }
 
-pf::Text* AddText(pf::Object* o, int fontSize, pf::Color color, bool bold) {
+// Every title text has a dark outline, so it reads on the light backgrounds of the later
+// stages as well as on the dark ones.
+const pf::Color kOutline{0.08f, 0.06f, 0.1f, 0.9f};
+
+pf::Text* AddText(pf::Object* o, int fontSize, pf::Color color, bool bold, float outline) {
   auto* text = o->Add<pf::Text>();
   text->SetFontSize(fontSize);
   text->SetColor(color);
   text->SetBold(bold);
+  text->SetOutline(kOutline, outline);
   return text;
 }
 
@@ -40,7 +45,7 @@ pf::Object* TitleArt(pf::Scene& scene, const std::string& name, const char* spri
   pf::Object* art = Place(scene, name, nullptr, 0, 250, 500, 260);
   art->Add<pf::Image>()->SetSprite(sprite);
   pf::Object* label = Place(scene, name + "Text", art, 0, -80, 500, 80);
-  AddText(label, 64, {1, 0.92f, 0.25f, 1}, true)->SetText(words);
+  AddText(label, 64, {1, 0.92f, 0.25f, 1}, true, 4)->SetText(words);
   return art;
 }
 
@@ -275,15 +280,15 @@ void BuildTitleScene(pf::Scene& scene) {
 
   pf::Object* subText = Place(scene, "SubText", nullptr, 0, -150, 480, 70);
   pf::Object* subTextLabel = Place(scene, "SubTextText", subText, 0, 0, 480, 70);
-  pf::Text* subTextText = AddText(subTextLabel, 44, {1, 1, 1, 1}, true);
+  pf::Text* subTextText = AddText(subTextLabel, 44, {1, 1, 1, 1}, true, 3);
 
   pf::Object* loading = Place(scene, "LoadingText", nullptr, 0, -240, 480, 50);
   pf::Object* loadingLabel = Place(scene, "LoadingTextText", loading, 0, 0, 480, 50);
-  pf::Text* loadingText = AddText(loadingLabel, 32, {1, 1, 1, 1}, false);
+  pf::Text* loadingText = AddText(loadingLabel, 32, {1, 1, 1, 1}, false, 3);
   loading->SetActive(false);
 
   pf::Object* warning = Place(scene, "WarningText", nullptr, 0, -400, 540, 180);
-  pf::Text* warningText = AddText(warning, 17, {1, 1, 1, 0.9f}, false);
+  pf::Text* warningText = AddText(warning, 17, {1, 1, 1, 0.9f}, false, 2);
 
   // The start button covers the screen and lies on top of everything.
   pf::Object* start = Place(scene, "StartButton", nullptr, 0, 0, 576, 1024);
@@ -326,7 +331,9 @@ void BuildShellOptionsScene(pf::Scene& scene, const GameSettings& settings) {
 #if defined(TAPBREAK_DEV_CHEATS)
   option->CheatBtns = scene.Find("CheatBtns");
 #endif
-  for (const char* over : {"ExitPanel", "CloudLoadPanel", "SaveDataCheckPanel", "Message"})
+  for (const char* over : {"ExitPanel", "CloudLoadPanel", "SaveDataCheckPanel",
+                           "CriticalPercentageOverUpgradeBugRewardPanel", "SkillResetRewardPanel",
+                           "Message"})
     if (pf::Object* o = scene.Find(over)) o->SetAsLastSibling();
 }
 

@@ -772,6 +772,21 @@ const std::map<std::string, std::function<cairo_surface_t*()>>& Interface() {
          });
        }},
       {"icon_exit", [] { return IconBadge(Hex(0x8A8F99), [](cairo_t* cr) { Letter(cr, "⏻"); }); }},
+      {"icon_info", [] { return IconBadge(Hex(0x3A8EF0), [](cairo_t* cr) { Letter(cr, "i"); }); }},
+      {"icon_background", [] {
+         // A mountain under a sun.
+         return IconBadge(Hex(0x2AB0A0), [](cairo_t* cr) {
+           Ellipse(cr, 0.35, -0.35, 0.22, 0.22);
+           FillFlat(cr, Hex(0xFFE066), 0.03);
+           cairo_move_to(cr, -0.85, 0.55);
+           cairo_line_to(cr, -0.25, -0.3);
+           cairo_line_to(cr, 0.1, 0.15);
+           cairo_line_to(cr, 0.35, -0.05);
+           cairo_line_to(cr, 0.85, 0.55);
+           cairo_close_path(cr);
+           FillFlat(cr, Hex(0xF0F0F0), 0.05);
+         });
+       }},
       {"btn_icon_expand", [] {
          return IconBadge(Hex(0x2A3A6A), [](cairo_t* cr) {
            SetColor(cr, Hex(0xFFFFFF));

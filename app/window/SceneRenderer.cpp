@@ -14,7 +14,11 @@ namespace tb {
 
 namespace {
 
+constexpr int kMaxPrepared = 4096;          // pixels per side of a picture kept ready
+constexpr std::uint64_t kKeepFrames = 180;  // a ready picture not drawn for 3 s is dropped
+
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+int Whole(float v) { return static_cast<int>(std::lround(v)); }
 
 // Whether every pixel of the picture is fully opaque.
 bool IsOpaque(SDL_Surface* surface) {
@@ -23,7 +27,8 @@ bool IsOpaque(SDL_Surface* surface) {
   if (!argb) return false;
   bool opaque = true;
   for (int y = 0; y < argb->h && opaque; ++y) {
-    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
     for (int x = 0; x < argb->w; ++x)
       if ((row[x] >> 24) != 0xff) {
         opaque = false;
@@ -40,7 +45,8 @@ SDL_Rect ShownPart(SDL_Surface* surface) {
   if (!argb) return {0, 0, surface->w, surface->h};
   int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
   for (int y = 0; y < argb->h; ++y) {
-    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
     for (int x = 0; x < argb->w; ++x)
       if (row[x] >> 24) {
         x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
@@ -53,14 +59,13 @@ SDL_Rect ShownPart(SDL_Surface* surface) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, pf::Log& log, std::string spriteDir)
-    : renderer_(renderer), log_(log), spriteDir_(std::move(spriteDir)), texts_(renderer) {}
+SceneRenderer::SceneRenderer(Canvas& canvas, pf::Log& log, std::string spriteDir)
+    : canvas_(canvas), log_(log), spriteDir_(std::move(spriteDir)), texts_(canvas) {}
 
 SceneRenderer::~SceneRenderer() {
-  for (auto& [key, t] : turnedCache_) SDL_DestroyTexture(t.texture);
-  for (auto& [name, s] : sprites_)
-    if (s.texture) SDL_DestroyTexture(s.texture);
-  if (white_.texture) SDL_DestroyTexture(white_.texture);
+  for (auto& [key, p] : prepared_) canvas_.Free(p.sprite.picture);
+  for (auto& [name, s] : sprites_) canvas_.Free(s.picture);
+  canvas_.Free(white_.picture);
 }
 
 bool SceneRenderer::Open(std::string& error) {
@@ -70,16 +75,13 @@ bool SceneRenderer::Open(std::string& error) {
     return false;
   }
   SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
-  white_ = {SDL_CreateTextureFromSurface(renderer_, s), 4, 4, false, {0, 0, 4, 4}};
+  white_ = {canvas_.Make(s, false), 4, 4, {0, 0, 4, 4}};
   SDL_FreeSurface(s);
-  if (!white_.texture) {
+  if (!white_.picture) {
     error = SDL_GetError();
     return false;
   }
-  SDL_SetTextureBlendMode(white_.texture, SDL_BLENDMODE_BLEND);
-  // SDL's software renderer turns a picture slowly: there turned pictures are kept.
-  SDL_RendererInfo info;
-  turned_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  prepare_ = canvas_.PlainCopiesOnly();
   return texts_.OpenFonts(error);
 }
 
@@ -95,32 +97,21 @@ const SceneRenderer::Sprite& SceneRenderer::GetSprite(const std::string& name) {
   }
   s.width = surface->w;
   s.height = surface->h;
-  s.opaque = IsOpaque(surface);
+  bool opaque = IsOpaque(surface);
   // Only the pixels that show are kept: the clear margins of a picture cost drawing time.
-  s.crop = s.opaque ? SDL_Rect{0, 0, surface->w, surface->h} : ShownPart(surface);
+  s.crop = opaque ? SDL_Rect{0, 0, surface->w, surface->h} : ShownPart(surface);
   if (s.crop.w > 0 && s.crop.h > 0) {
-    // An opaque picture is kept in the window's own format, so drawing it is a plain copy.
-    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-    if (s.opaque)
-      if (SDL_Window* w = SDL_RenderGetWindow(renderer_)) format = SDL_GetWindowPixelFormat(w);
-    if (SDL_BITSPERPIXEL(format) != 24 && SDL_BYTESPERPIXEL(format) != 4) format = SDL_PIXELFORMAT_ARGB8888;
-    SDL_Surface* kept = SDL_CreateRGBSurfaceWithFormat(0, s.crop.w, s.crop.h, 32, format);
-    if (kept) {
+    if (SDL_Surface* kept =
+            SDL_CreateRGBSurfaceWithFormat(0, s.crop.w, s.crop.h, 32, SDL_PIXELFORMAT_ARGB8888)) {
       SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
       SDL_BlitSurface(surface, &s.crop, kept, nullptr);
-      s.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, kept->w, kept->h);
-      if (!s.texture) s.texture = SDL_CreateTextureFromSurface(renderer_, kept);
-      else SDL_UpdateTexture(s.texture, nullptr, kept->pixels, kept->pitch);
+      s.picture = canvas_.Make(kept, opaque);
       SDL_FreeSurface(kept);
     }
+    if (!s.picture)
+      log_.Write("no picture for sprite \"" + name + "\": " + path + ": " + SDL_GetError());
   }
   SDL_FreeSurface(surface);
-  if (s.texture) {
-    // An opaque picture (a background) needs no blending: drawing it costs the least.
-    SDL_SetTextureBlendMode(s.texture, s.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  } else if (s.crop.w > 0 && s.crop.h > 0) {
-    log_.Write("no picture for sprite \"" + name + "\": " + path + ": " + SDL_GetError());
-  }
   return sprites_.emplace(name, s).first->second;
 }
 
@@ -132,7 +123,7 @@ SceneRenderer::Placed SceneRenderer::Place(const Sprite& sp, const SDL_FRect& ds
   float fx1 = std::min(static_cast<float>(sp.crop.x + sp.crop.w), sp.width * std::min(fill, 1.0f));
   float fy1 = static_cast<float>(sp.crop.y + sp.crop.h);
   if (fx1 <= fx0 || fy1 <= fy0 || sp.width <= 0 || sp.height <= 0) return p;
-  p.src = {sp.crop.x, sp.crop.y, std::max(1, static_cast<int>(std::lround(fx1 - fx0))), sp.crop.h};
+  p.src = {sp.crop.x, sp.crop.y, std::max(1, Whole(fx1 - fx0)), sp.crop.h};
   float sx = dst.w / sp.width, sy = dst.h / sp.height;
   // Relative to the rectangle's centre, mirrored with the picture.
   float x0 = fx0 * sx - dst.w / 2, x1 = fx1 * sx - dst.w / 2;
@@ -151,163 +142,151 @@ SceneRenderer::Placed SceneRenderer::Place(const Sprite& sp, const SDL_FRect& ds
   return p;
 }
 
-SDL_Texture* SceneRenderer::Turned(const Sprite& sp, const Placed& p, double angle,
-                                   SDL_RendererFlip flip, pf::Color tint, SDL_FPoint& at) {
+const SceneRenderer::Sprite* SceneRenderer::Prepared(const Sprite& sp, const Placed& p,
+                                                     double angle, SDL_RendererFlip flip,
+                                                     SDL_Color tint, SDL_Point& at) {
   constexpr double kStep = 4;  // degrees between the kept turns of a picture
   constexpr int kTurns = static_cast<int>(360 / kStep);
   int bucket = static_cast<int>(std::lround(angle / kStep)) % kTurns;
   if (bucket < 0) bucket += kTurns;
-  int w = std::max(1, static_cast<int>(std::lround(p.size.x))), h = std::max(1, static_cast<int>(std::lround(p.size.y)));
-  if (w > 1024 || h > 1024) return nullptr;
-  TurnKey key{sp.texture, p.src.w, w, h, static_cast<int>(std::lround(p.offset.x)),
-              static_cast<int>(std::lround(p.offset.y)), bucket, static_cast<int>(flip),
-              static_cast<int>(Byte(tint.r) << 24 | Byte(tint.g) << 16 | Byte(tint.b) << 8 | Byte(tint.a))};
-  auto it = turnedCache_.find(key);
-  if (it == turnedCache_.end()) {
-    // The bounding box of the turned part about the rectangle's centre (the screen turns clockwise).
-    double a = bucket * kStep * M_PI / 180, c = std::cos(a), s = std::sin(a);
-    double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
-    for (double x : {double(key.ox), double(key.ox + w)})
-      for (double y : {double(key.oy), double(key.oy + h)}) {
-        double rx = x * c - y * s, ry = x * s + y * c;
-        minX = std::min(minX, rx), maxX = std::max(maxX, rx);
-        minY = std::min(minY, ry), maxY = std::max(maxY, ry);
-      }
-    int bx = static_cast<int>(std::floor(minX)) - 1, by = static_cast<int>(std::floor(minY)) - 1;
-    int bw = static_cast<int>(std::ceil(maxX)) + 1 - bx, bh = static_cast<int>(std::ceil(maxY)) + 1 - by;
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, bw, bh);
-    if (!t) return nullptr;
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, t);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    // The tint is drawn in, so the kept picture draws without modulation (the fast copy).
-    SDL_SetTextureColorMod(sp.texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-    SDL_SetTextureAlphaMod(sp.texture, Byte(tint.a));
-    SDL_BlendMode mode;
-    SDL_GetTextureBlendMode(sp.texture, &mode);
-    SDL_SetTextureBlendMode(sp.texture, SDL_BLENDMODE_NONE);
+  int w = std::max(1, Whole(p.size.x)), h = std::max(1, Whole(p.size.y));
+  if (w > kMaxPrepared || h > kMaxPrepared) return nullptr;
+  const int rgba = tint.r << 24 | tint.g << 16 | tint.b << 8 | tint.a;
+  PreparedKey key{sp.picture.serial, p.src.w, w, h, Whole(p.offset.x), Whole(p.offset.y), bucket,
+                  static_cast<int>(flip), rgba};
+  auto it = prepared_.find(key);
+  if (it == prepared_.end()) {
+    // Upright, the picture fills its own rectangle; turned, the bounding box of the turned part
+    // about the rectangle's centre (the screen turns clockwise).
+    int bx = key.ox, by = key.oy, bw = w, bh = h;
+    if (bucket != 0) {
+      double a = bucket * kStep * M_PI / 180, c = std::cos(a), s = std::sin(a);
+      double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
+      for (double x : {double(key.ox), double(key.ox + w)})
+        for (double y : {double(key.oy), double(key.oy + h)}) {
+          double rx = x * c - y * s, ry = x * s + y * c;
+          minX = std::min(minX, rx), maxX = std::max(maxX, rx);
+          minY = std::min(minY, ry), maxY = std::max(maxY, ry);
+        }
+      bx = static_cast<int>(std::floor(minX)) - 1, by = static_cast<int>(std::floor(minY)) - 1;
+      bw = static_cast<int>(std::ceil(maxX)) + 1 - bx,
+      bh = static_cast<int>(std::ceil(maxY)) + 1 - by;
+    }
     SDL_Rect src{p.src.x - sp.crop.x, p.src.y - sp.crop.y, p.src.w, p.src.h};
     SDL_Rect d{key.ox - bx, key.oy - by, w, h};
-    SDL_Point pivot{-key.ox, -key.oy};
-    SDL_RenderCopyEx(renderer_, sp.texture, &src, &d, bucket * kStep, &pivot, flip);
-    SDL_SetTextureBlendMode(sp.texture, mode);
-    SDL_SetRenderTarget(renderer_, previous);
-    ApplyClip();  // a change of target drops the clip rectangle
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    it = turnedCache_.emplace(key, TurnedPicture{t, 0, {static_cast<float>(bx), static_cast<float>(by)}}).first;
+    Picture made = canvas_.Render(sp.picture, src, {bw, bh}, d, bucket * kStep, {-key.ox, -key.oy},
+                                  flip, tint);
+    if (!made) return nullptr;
+    Sprite ready{made, bw, bh, {0, 0, bw, bh}};
+    it = prepared_.emplace(key, PreparedPicture{ready, 0, {bx, by}}).first;
   }
   it->second.lastUsed = frame_;
   at = it->second.offset;
-  return it->second.texture;
+  return &it->second.sprite;
+}
+
+void SceneRenderer::Emit(DrawItem item) {
+  item.object = object_;
+  if (clipped_) {
+    item.clipped = true;
+    item.clip = clip_;
+    if (!SDL_IntersectRect(&item.bounds, &clip_, &item.bounds)) return;  // wholly outside its view
+  }
+  list_.push_back(item);
+}
+
+bool SceneRenderer::ClipOf(const pf::Object& o, pf::Vec2 camera, SDL_Rect& clip) const {
+  bool any = false;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  for (const pf::Object* a = o.parent(); a; a = a->parent()) {
+    if (!a->clipsChildren()) continue;
+    pf::Object::Bounds b = a->WorldBounds();
+    float l = kLogicalWidth / 2.0f + (b.left - camera.x),
+          r = kLogicalWidth / 2.0f + (b.right - camera.x);
+    float t = kLogicalHeight / 2.0f - (b.top - camera.y),
+          u = kLogicalHeight / 2.0f - (b.bottom - camera.y);
+    if (!any)
+      x0 = l, y0 = t, x1 = r, y1 = u;
+    else
+      x0 = std::max(x0, l), y0 = std::max(y0, t), x1 = std::min(x1, r), y1 = std::min(y1, u);
+    any = true;
+  }
+  if (!any) return false;
+  int left = Whole(x0 * scale_), top = Whole(y0 * scale_);
+  clip = {left, top, std::max(0, Whole(x1 * scale_) - left), std::max(0, Whole(y1 * scale_) - top)};
+  return true;
+}
+
+void SceneRenderer::DrawFill(const SDL_FRect& dst, double angle, SDL_RendererFlip flip,
+                             pf::Color color, float fill) {
+  if (color.a <= 0 || fill <= 0) return;
+  if (angle != 0) {
+    DrawSprite(white_, dst, angle, flip, color, fill);
+    return;
+  }
+  // Upright: whole pixels, cut to fill from the left (from the right when mirrored).
+  float w = dst.w * std::min(fill, 1.0f);
+  float x = (flip & SDL_FLIP_HORIZONTAL) ? dst.x + dst.w - w : dst.x;
+  int x0 = Whole(x), x1 = Whole(x + w), y0 = Whole(dst.y), y1 = Whole(dst.y + dst.h);
+  if (x1 <= x0 || y1 <= y0) return;
+  DrawItem item;
+  item.dst = {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
+              static_cast<float>(y1 - y0)};
+  item.color = {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+  item.blend = item.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  item.bounds = {x0, y0, x1 - x0, y1 - y0};
+  Emit(item);
 }
 
 void SceneRenderer::DrawSprite(const Sprite& sp, const SDL_FRect& dst, double angle,
                                SDL_RendererFlip flip, pf::Color color, float fill) {
-  if (color.a <= 0 || fill <= 0 || !sp.texture) return;
-  if (sp.texture == white_.texture && angle == 0) {
-    // A solid fill needs no picture.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
-    SDL_FRect r{dst.x, dst.y, dst.w * std::min(fill, 1.0f), dst.h};
-    if (flip & SDL_FLIP_HORIZONTAL) r.x = dst.x + dst.w - r.w;
-    SDL_RenderFillRectF(renderer_, &r);
-    return;
-  }
+  if (color.a <= 0 || fill <= 0 || !sp.picture) return;
   Placed p = Place(sp, dst, flip, fill);
   if (!p.ok) return;
-  SDL_FPoint centre{dst.x + dst.w / 2, dst.y + dst.h / 2};
-  bool resized = std::lround(p.size.x) != p.src.w || std::lround(p.size.y) != p.src.h;
-  bool tinted = Byte(color.r) != 255 || Byte(color.g) != 255 || Byte(color.b) != 255 || Byte(color.a) != 255;
-  if (turned_ && (angle != 0 || flip != SDL_FLIP_NONE || resized || tinted) && sp.texture != white_.texture) {
-    SDL_FPoint at;
-    if (SDL_Texture* t = Turned(sp, p, angle, flip, color, at)) {
-      int tw = 0, th = 0;
-      SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-      SDL_FRect to{centre.x + at.x, centre.y + at.y, static_cast<float>(tw), static_cast<float>(th)};
-      SDL_RenderCopyF(renderer_, t, nullptr, &to);
+  const SDL_FPoint centre{dst.x + dst.w / 2, dst.y + dst.h / 2};
+  SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+  DrawItem item;
+  if (prepare_) {
+    // A plain copy of the picture as it is, or of the one kept ready at this size, turn and
+    // tint. A fading picture is kept at 16 steps of alpha.
+    c.a = static_cast<Uint8>((c.a * 15 + 127) / 255 * 17);
+    if (c.a == 0) return;
+    const Sprite* shown = &sp;
+    SDL_Rect src{p.src.x - sp.crop.x, p.src.y - sp.crop.y, p.src.w, p.src.h};
+    SDL_Point at{Whole(p.offset.x), Whole(p.offset.y)};
+    bool resized = Whole(p.size.x) != p.src.w || Whole(p.size.y) != p.src.h;
+    bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
+    if (angle != 0 || flip != SDL_FLIP_NONE || resized || tinted) {
+      shown = Prepared(sp, p, angle, flip, c, at);
+      if (shown) src = shown->crop;
+    }
+    if (shown) {
+      int x = Whole(centre.x) + at.x, y = Whole(centre.y) + at.y;
+      item.picture = shown->picture;
+      item.src = src;
+      item.dst = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(src.w),
+                  static_cast<float>(src.h)};
+      item.blend = shown->picture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+      item.bounds = {x, y, src.w, src.h};
+      Emit(item);
       return;
     }
   }
-  SDL_SetTextureColorMod(sp.texture, Byte(color.r), Byte(color.g), Byte(color.b));
-  SDL_SetTextureAlphaMod(sp.texture, Byte(color.a));
-  if (sp.opaque) SDL_SetTextureBlendMode(sp.texture, color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-  SDL_Rect src{p.src.x - sp.crop.x, p.src.y - sp.crop.y, p.src.w, p.src.h};
-  SDL_FRect d{centre.x + p.offset.x, centre.y + p.offset.y, p.size.x, p.size.y};
-  if (angle == 0 && flip == SDL_FLIP_NONE) {
-    SDL_RenderCopyF(renderer_, sp.texture, &src, &d);  // the plain copy is the cheapest path
-  } else {
-    SDL_FPoint pivot{-p.offset.x, -p.offset.y};
-    SDL_RenderCopyExF(renderer_, sp.texture, &src, &d, angle, &pivot, flip);
-  }
+  item.picture = sp.picture;
+  item.src = {p.src.x - sp.crop.x, p.src.y - sp.crop.y, p.src.w, p.src.h};
+  item.dst = {centre.x + p.offset.x, centre.y + p.offset.y, p.size.x, p.size.y};
+  item.angle = angle;
+  item.pivot = {-p.offset.x, -p.offset.y};
+  item.flip = flip;
+  item.color = c;
+  item.blend = sp.picture.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  item.bounds = TurnedBounds(item.dst, angle, item.pivot);
+  Emit(item);
 }
 
-namespace {
-
-// FNV-1a over the bytes of values.
-struct Digest {
-  std::uint64_t h = 1469598103934665603ull;
-  void Bytes(const void* p, std::size_t n) {
-    auto* b = static_cast<const unsigned char*>(p);
-    for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
-  }
-  template <class T>
-  void Add(const T& v) {
-    Bytes(&v, sizeof v);
-  }
-  void Add(const std::string& s) {
-    Add(s.size());
-    Bytes(s.data(), s.size());
-  }
-};
-
-}  // namespace
-
-std::uint64_t SceneRenderer::Signature(pf::Engine& engine) {
-  Digest d;
-  pf::Scene* scene = engine.scene();
-  d.Add(reinterpret_cast<std::uintptr_t>(scene));
-  if (!scene) return d.h;
-  if (pf::Object* cam = scene->FindWithTag("MainCamera")) d.Add(cam->WorldPosition());
-  scene->ForEachShownInDrawOrder([&](pf::Object& o) {
-    auto* image = o.Get<pf::Image>();
-    auto* slider = o.Get<pf::Slider>();
-    auto* text = o.Get<pf::Text>();
-    auto* animator = o.Get<pf::Animator>();
-    if (!image && !slider && !text && !animator && !o.Get<pf::InputField>()) return;
-    d.Add(o.id());
-    d.Add(o.WorldPosition());
-    d.Add(o.WorldScale());
-    d.Add(o.WorldRotation());
-    d.Add(o.size());
-    if (image) {
-      d.Add(image->sprite());
-      d.Add(image->color());
-      d.Add(image->fill());
-    }
-    if (slider) {
-      d.Add(slider->NormalizedValue());
-      d.Add(slider->backColor);
-      d.Add(slider->fillColor);
-    }
-    if (text) {
-      d.Add(text->text());
-      d.Add(text->color());
-      d.Add(text->fontSize());
-      d.Add(text->align());
-      d.Add(text->bold());
-    }
-    if (animator) d.Add(poses_[o.id()].Observe(*animator, engine.frameCount()));
-    if (auto* field = o.Get<pf::InputField>()) d.Add(field->text());
-  });
-  d.Add(editingId_);
-  d.Add(editText_);
-  d.Add(composingText_);
-  return d.h;
-}
-
-void SceneRenderer::Draw(pf::Engine& engine) {
+const DrawList& SceneRenderer::Build(pf::Engine& engine, float scale) {
+  list_.clear();
+  scale_ = scale;
   pf::Scene* scene = engine.scene();
   if (scene != lastScene_ || !scene) poses_.clear();
   lastScene_ = scene;
@@ -317,45 +296,33 @@ void SceneRenderer::Draw(pf::Engine& engine) {
       pf::Vec3 p = cam->WorldPosition();
       camera = {p.x, p.y};
     }
-    scene->ForEachShownInDrawOrder([&](pf::Object& o) { DrawObject(engine, o, camera); });
-  }
-  if (clipped_) {
-    clipped_ = false;
-    ApplyClip();
+    for (auto& root : scene->roots()) Visit(engine, *root, camera, false);
   }
   texts_.EndFrame();
-  // Turned pictures not drawn for 3 s are dropped.
-  if (++frame_ % 60 == 0)
-    for (auto it = turnedCache_.begin(); it != turnedCache_.end();) {
-      if (frame_ - it->second.lastUsed > 180) {
-        SDL_DestroyTexture(it->second.texture);
-        it = turnedCache_.erase(it);
-      } else {
-        ++it;
-      }
+  DropUnused();
+  return list_;
+}
+
+void SceneRenderer::DropUnused() {
+  if (++frame_ % 60 != 0) return;
+  for (auto it = prepared_.begin(); it != prepared_.end();) {
+    if (frame_ - it->second.lastUsed > kKeepFrames) {
+      canvas_.Free(it->second.sprite.picture);
+      it = prepared_.erase(it);
+    } else {
+      ++it;
     }
-}
-
-bool SceneRenderer::ClipOf(const pf::Object& o, pf::Vec2 camera, SDL_Rect& clip) {
-  bool any = false;
-  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  for (const pf::Object* a = o.parent(); a; a = a->parent()) {
-    if (!a->clipsChildren()) continue;
-    pf::Object::Bounds b = a->WorldBounds();
-    float l = kLogicalWidth / 2.0f + (b.left - camera.x), r = kLogicalWidth / 2.0f + (b.right - camera.x);
-    float t = kLogicalHeight / 2.0f - (b.top - camera.y), u = kLogicalHeight / 2.0f - (b.bottom - camera.y);
-    if (!any) x0 = l, y0 = t, x1 = r, y1 = u;
-    else x0 = std::max(x0, l), y0 = std::max(y0, t), x1 = std::min(x1, r), y1 = std::min(y1, u);
-    any = true;
   }
-  if (!any) return false;
-  int left = static_cast<int>(std::floor(x0)), top = static_cast<int>(std::floor(y0));
-  clip = {left, top, std::max(0, static_cast<int>(std::ceil(x1)) - left),
-          std::max(0, static_cast<int>(std::ceil(y1)) - top)};
-  return true;
 }
 
-void SceneRenderer::ApplyClip() { SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr); }
+// Parents before children, siblings in order: the last drawn is on top. The camera's position
+// offsets what lies in its view; the interface stays where it is.
+void SceneRenderer::Visit(pf::Engine& engine, pf::Object& o, pf::Vec2 camera, bool inView) {
+  if (!o.activeSelf()) return;
+  inView = inView || o.Get<pf::CameraView>();
+  DrawObject(engine, o, inView ? camera : pf::Vec2{});
+  for (auto& child : o.children()) Visit(engine, *child, camera, inView);
+}
 
 void SceneRenderer::DrawObject(pf::Engine& engine, pf::Object& o, pf::Vec2 camera) {
   auto* image = o.Get<pf::Image>();
@@ -364,20 +331,16 @@ void SceneRenderer::DrawObject(pf::Engine& engine, pf::Object& o, pf::Vec2 camer
   auto* animator = o.Get<pf::Animator>();
   auto* field = o.Get<pf::InputField>();
   if (!image && !slider && !text && !animator && !field) return;
-  SDL_Rect clip{};
-  bool clipped = ClipOf(o, camera, clip);
-  if (clipped && (clip.w <= 0 || clip.h <= 0)) return;  // wholly outside its view
-  if (clipped != clipped_ || (clipped && !SDL_RectEquals(&clip, &clip_))) {
-    clipped_ = clipped;
-    clip_ = clip;
-    ApplyClip();
-  }
+  object_ = o.id();
+  clipped_ = ClipOf(o, camera, clip_);
+  if (clipped_ && (clip_.w <= 0 || clip_.h <= 0)) return;  // wholly outside its view
 
+  const float k = scale_;
   pf::Vec3 p = o.WorldPosition();
   pf::Vec3 s = o.WorldScale();
-  float w = o.size().x * std::abs(s.x), h = o.size().y * std::abs(s.y);
-  float cx = kLogicalWidth / 2.0f + (p.x - camera.x);
-  float cy = kLogicalHeight / 2.0f - (p.y - camera.y);
+  float w = o.size().x * std::abs(s.x) * k, h = o.size().y * std::abs(s.y) * k;
+  float cx = (kLogicalWidth / 2.0f + (p.x - camera.x)) * k;
+  float cy = (kLogicalHeight / 2.0f - (p.y - camera.y)) * k;
   SDL_FRect rect{cx - w / 2, cy - h / 2, w, h};
   double angle = -o.WorldRotation();  // the world turns counter-clockwise, the screen clockwise
   int flip = SDL_FLIP_NONE;
@@ -388,30 +351,30 @@ void SceneRenderer::DrawObject(pf::Engine& engine, pf::Object& o, pf::Vec2 camer
 
   if (animator && sized) {
     const std::string& pose = poses_[o.id()].Observe(*animator, engine.frameCount());
-    const Sprite& sp = GetSprite(pose);
     pf::Color c = image ? image->color() : pf::Color{};
-    DrawSprite(sp, rect, angle, sdlFlip, c, 1);
+    DrawSprite(GetSprite(pose), rect, angle, sdlFlip, c, 1);
   } else if (image && sized) {
-    if (image->sprite().empty()) {
-      DrawSprite(white_, rect, angle, sdlFlip, image->color(), image->fill());
-    } else {
+    if (image->sprite().empty())
+      DrawFill(rect, angle, sdlFlip, image->color(), image->fill());
+    else
       DrawSprite(GetSprite(image->sprite()), rect, angle, sdlFlip, image->color(), image->fill());
-    }
   }
   if (slider && sized) {
-    DrawSprite(white_, rect, angle, sdlFlip, slider->backColor, 1);
-    DrawSprite(white_, rect, angle, sdlFlip, slider->fillColor, slider->NormalizedValue());
+    DrawFill(rect, angle, sdlFlip, slider->backColor, 1);
+    DrawFill(rect, angle, sdlFlip, slider->fillColor, slider->NormalizedValue());
   }
 
   const pf::Text* shown = text;
   pf::Text editing;
   if (field && o.id() == editingId_) {
-    DrawSprite(white_, rect, angle, sdlFlip, {0, 0, 0, 0.55f}, 1);
+    DrawFill(rect, angle, sdlFlip, {0, 0, 0, 0.55f}, 1);
     bool caretOn = (SDL_GetTicks() / 500) % 2 == 0;
-    std::string composing = composingText_.empty() ? "" : "<color=#FFE066FF>" + composingText_ + "</color>";
+    std::string composing =
+        composingText_.empty() ? "" : "<color=#FFE066FF>" + composingText_ + "</color>";
     editing.SetText(editText_ + composing + (caretOn ? "|" : " "));
     editing.SetAlign(pf::TextAlign::Left);
-    editing.SetFontSize(text ? text->fontSize() : std::max(16, static_cast<int>(h * 0.6f)));
+    editing.SetFontSize(text ? text->fontSize()
+                             : std::max(16, static_cast<int>(o.size().y * 0.6f)));
     shown = &editing;
   } else if (field && !field->text().empty()) {
     // The field's text in the look of the object's own text.
@@ -419,20 +382,36 @@ void SceneRenderer::DrawObject(pf::Engine& engine, pf::Object& o, pf::Vec2 camer
     editing.SetText(field->text());
     shown = &editing;
   }
-  if (shown && !shown->text().empty()) {
-    int wrap = o.size().x > 0 ? static_cast<int>(o.size().x) : 0;
-    const TextCache::Rendered& r = texts_.Get(*shown, wrap);
-    if (!r.texture) return;
-    float tw = r.width * std::abs(s.x), th = r.height * std::abs(s.y);
-    // Placed in the rectangle by its alignment, centred in height.
-    float x = cx - tw / 2;
-    if (w > 0 && shown->align() == pf::TextAlign::Left) x = rect.x;
-    if (w > 0 && shown->align() == pf::TextAlign::Right) x = rect.x + rect.w - tw;
-    SDL_FRect dst{x, cy - th / 2, tw, th};
-    // The runs carry their colours; the text's alpha applies to all of them.
-    Sprite rendered{r.texture, r.width, r.height, false, {0, 0, r.width, r.height}};
-    DrawSprite(rendered, dst, angle, sdlFlip, {1, 1, 1, shown->color().a}, 1);
+  if (shown && !shown->text().empty()) DrawText(o, *shown, cx, cy, rect, angle, sdlFlip);
+}
+
+void SceneRenderer::DrawText(const pf::Object& o, const pf::Text& text, float cx, float cy,
+                             const SDL_FRect& rect, double angle, SDL_RendererFlip flip) {
+  pf::Vec3 s = o.WorldScale();
+  float sx = std::abs(s.x), sy = std::abs(s.y);
+  if (sx <= 0 || sy <= 0) return;
+  // Rendered at the size it shows in the window, so a scaled-down window keeps sharp letters.
+  TextCache::Layout layout;
+  layout.pixelSize = std::max(1, Whole(text.fontSize() * sy * scale_));
+  layout.boxWidth = o.size().x > 0 ? std::max(1, static_cast<int>(o.size().x * sx * scale_)) : 0;
+  if (text.outlineWidth() > 0)
+    layout.outline = std::max(1, Whole(text.outlineWidth() * sy * scale_));
+  const Picture& r = texts_.Get(text, layout);
+  if (!r) return;
+  float tw = r.width * (sx / sy), th = static_cast<float>(r.height);
+  // A best-fit text too long even for the smallest font is drawn smaller still.
+  if (text.bestFit() && layout.boxWidth > 0 && tw > layout.boxWidth) {
+    th *= layout.boxWidth / tw;
+    tw = static_cast<float>(layout.boxWidth);
   }
+  // Placed in the rectangle by its alignment, centred in height.
+  float x = cx - tw / 2;
+  if (rect.w > 0 && text.align() == pf::TextAlign::Left) x = rect.x;
+  if (rect.w > 0 && text.align() == pf::TextAlign::Right) x = rect.x + rect.w - tw;
+  SDL_FRect dst{x, cy - th / 2, tw, th};
+  // The runs carry their colours; the text's alpha applies to all of them.
+  Sprite rendered{r, r.width, r.height, {0, 0, r.width, r.height}};
+  DrawSprite(rendered, dst, angle, flip, {1, 1, 1, text.color().a}, 1);
 }
 
 }  // namespace tb

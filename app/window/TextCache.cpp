@@ -13,7 +13,14 @@ namespace tb {
 
 namespace {
 
-constexpr std::uint64_t kKeepFrames = 180;  // a text not drawn for 3 s is dropped
+// A text not drawn for half a second is dropped (each size of the pulsing title prompt comes
+// back within about 20 frames); while many are kept (amounts that change every frame), those not
+// drawn in the last frames go at once. Few kept pictures also keep SDL's bookkeeping of the
+// surfaces blitted to the window short (a freed picture is looked up there).
+constexpr std::uint64_t kKeepFrames = 30;
+constexpr std::size_t kManyTexts = 200;
+constexpr std::uint64_t kKeepFramesWhenMany = 2;
+constexpr std::uint64_t kSweepFrames = 6;
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -35,19 +42,16 @@ struct Segment {
 };
 using Line = std::vector<Segment>;
 
-// Length of the UTF-8 sequence that starts with byte c.
-std::size_t Utf8Length(unsigned char c) {
-  if (c < 0x80) return 1;
-  if ((c >> 5) == 6) return 2;
-  if ((c >> 4) == 14) return 3;
-  if ((c >> 3) == 30) return 4;
-  return 1;
-}
-
 int Width(TTF_Font* font, const std::string& s) {
   int w = 0, h = 0;
   if (s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
   return w;
+}
+
+// An outline of `outline` pixels at font size `base`, at font size `size`: at least a pixel.
+int OutlineAt(int outline, int size, int base) {
+  if (outline <= 0) return 0;
+  return std::max(1, static_cast<int>(std::lround(static_cast<double>(outline) * size / base)));
 }
 
 int Width(TTF_Font* font, const Line& line) {
@@ -74,7 +78,8 @@ std::vector<std::vector<Line>> Words(const std::vector<pf::TextRun>& runs, SDL_C
   };
   for (const auto& run : runs) {
     SDL_Color c = base;
-    if (run.color) c = {Byte(run.color->r), Byte(run.color->g), Byte(run.color->b), Byte(run.color->a)};
+    if (run.color)
+      c = {Byte(run.color->r), Byte(run.color->g), Byte(run.color->b), Byte(run.color->a)};
     std::string piece;
     for (char ch : run.text) {
       if (ch == '\n') {
@@ -103,7 +108,7 @@ std::vector<Line> SplitWord(TTF_Font* font, const Line& word, int maxWidth) {
   for (const auto& seg : word) {
     std::size_t i = 0;
     while (i < seg.text.size()) {
-      std::size_t n = Utf8Length(static_cast<unsigned char>(seg.text[i]));
+      std::size_t n = pf::Utf8Length(static_cast<unsigned char>(seg.text[i]));
       std::string ch = seg.text.substr(i, n);
       Line trial = out.back();
       Append(trial, ch, seg.color);
@@ -144,13 +149,34 @@ std::vector<Line> Wrap(TTF_Font* font, const std::vector<std::vector<Line>>& wor
   return out;
 }
 
+// The largest font size up to `size` at which the widest line fits boxWidth, outline included
+// (the outline shrinks with the font); fontAt(size) opens the font of a size.
+template <class FontAt>
+int FittedSize(FontAt fontAt, const std::vector<std::vector<Line>>& words, int size, int outline,
+               int boxWidth) {
+  auto width = [&](int s) {
+    TTF_Font* f = fontAt(s);
+    if (!f) return 0;
+    int w = 0;
+    for (const Line& line : Wrap(f, words, 0)) w = std::max(w, Width(f, line));
+    return w + 2 * OutlineAt(outline, s, size);
+  };
+  int s = size, w = width(s);
+  while (s > 1 && w > boxWidth) {
+    // The width is nearly proportional to the size: jump close, then step.
+    int guess = static_cast<int>(std::floor(s * static_cast<double>(boxWidth) / w));
+    s = std::clamp(guess, 1, s - 1);
+    w = width(s);
+  }
+  return s;
+}
+
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+TextCache::TextCache(Canvas& canvas) : canvas_(canvas) {}
 
 TextCache::~TextCache() {
-  for (auto& [key, e] : entries_)
-    if (e.rendered.texture) SDL_DestroyTexture(e.rendered.texture);
+  for (auto& [key, e] : entries_) canvas_.Free(e.picture);
   for (auto& [key, f] : fonts_) TTF_CloseFont(f);
 }
 
@@ -169,36 +195,41 @@ bool TextCache::OpenFonts(std::string& error) {
   return true;
 }
 
-TTF_Font* TextCache::Font(int size, bool bold) {
+TTF_Font* TextCache::Font(int size, bool bold, int outline) {
   size = std::clamp(size, 1, 400);
-  auto key = std::make_pair(size, bold);
+  auto key = std::make_tuple(size, bold, outline);
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
   TTF_Font* f = TTF_OpenFont((bold ? boldPath_ : regularPath_).c_str(), size);
+  if (f && outline > 0) TTF_SetFontOutline(f, outline);
   fonts_[key] = f;
   return f;
 }
 
-const TextCache::Rendered& TextCache::Get(const pf::Text& text, int wrapWidth) {
-  pf::Color c = text.color();
+const Picture& TextCache::Get(const pf::Text& text, const Layout& layout) {
+  pf::Color c = text.color(), o = text.outlineColor();
   std::string key = text.text();
   key += '\x1f';
-  key += std::to_string(Byte(c.r)) + ',' + std::to_string(Byte(c.g)) + ',' +
-         std::to_string(Byte(c.b)) + ',' + std::to_string(text.fontSize()) + ',' +
-         std::to_string(text.bold()) + ',' + std::to_string(static_cast<int>(text.align())) +
-         ',' + std::to_string(wrapWidth);
+  for (int v :
+       {int{Byte(c.r)}, int{Byte(c.g)}, int{Byte(c.b)}, layout.pixelSize, int{text.bold()},
+        static_cast<int>(text.align()), layout.boxWidth, int{text.bestFit()}, layout.outline})
+    key += std::to_string(v) + ',';
+  if (layout.outline > 0)
+    for (float v : {o.r, o.g, o.b, o.a}) key += std::to_string(Byte(v)) + ',';
   auto it = entries_.find(key);
-  if (it == entries_.end()) it = entries_.emplace(std::move(key), Entry{Render(text, wrapWidth), 0}).first;
+  if (it == entries_.end())
+    it = entries_.emplace(std::move(key), Entry{Render(text, layout), 0}).first;
   it->second.lastUsed = frame_;
-  return it->second.rendered;
+  return it->second.picture;
 }
 
 void TextCache::EndFrame() {
   ++frame_;
-  if (frame_ % 60 != 0) return;
+  if (frame_ % kSweepFrames != 0) return;
+  const std::uint64_t keep = entries_.size() > kManyTexts ? kKeepFramesWhenMany : kKeepFrames;
   for (auto it = entries_.begin(); it != entries_.end();) {
-    if (frame_ - it->second.lastUsed > kKeepFrames) {
-      if (it->second.rendered.texture) SDL_DestroyTexture(it->second.rendered.texture);
+    if (frame_ - it->second.lastUsed > keep) {
+      canvas_.Free(it->second.picture);
       it = entries_.erase(it);
     } else {
       ++it;
@@ -206,48 +237,67 @@ void TextCache::EndFrame() {
   }
 }
 
-TextCache::Rendered TextCache::Render(const pf::Text& text, int wrapWidth) {
-  Rendered out;
-  TTF_Font* font = Font(text.fontSize(), text.bold());
-  if (!font || text.text().empty()) return out;
-  ++renders_;
+Picture TextCache::Render(const pf::Text& text, const Layout& layout) {
+  Picture out;
+  if (text.text().empty()) return out;
   pf::Color c = text.color();
   SDL_Color base{Byte(c.r), Byte(c.g), Byte(c.b), 255};
-  auto lines = Wrap(font, Words(pf::ParseColorTags(text.text()), base), wrapWidth);
+  std::string source = text.text();
+  if (text.bestFit()) std::replace(source.begin(), source.end(), '\n', ' ');
+  auto words = Words(pf::ParseColorTags(source), base);
+  int size = layout.pixelSize;
+  if (text.bestFit() && layout.boxWidth > 0)
+    size = FittedSize([&](int s) { return Font(s, text.bold()); }, words, size, layout.outline,
+                      layout.boxWidth);
+  const int outline = OutlineAt(layout.outline, size, layout.pixelSize);
+  TTF_Font* font = Font(size, text.bold());
+  TTF_Font* outlined = outline > 0 ? Font(size, text.bold(), outline) : nullptr;
+  if (!font || (outline > 0 && !outlined)) return out;
+  ++renders_;
+  auto lines = Wrap(font, words, text.bestFit() ? 0 : layout.boxWidth);
   // A line break at the very end ends the last line; it adds no empty line below it.
   while (lines.size() > 1 && lines.back().empty()) lines.pop_back();
   int skip = TTF_FontLineSkip(font);
-  int width = 0;
-  for (const auto& l : lines) width = std::max(width, Width(font, l));
-  int height = skip * static_cast<int>(lines.size());
-  if (width <= 0 || height <= 0) return out;
-  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!canvas) return out;
-  SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 0, 0, 0, 0));
+  int inner = 0;
+  for (const auto& l : lines) inner = std::max(inner, Width(font, l));
+  int width = inner + 2 * outline;
+  int height = skip * static_cast<int>(lines.size()) + 2 * outline;
+  if (inner <= 0 || height <= 0) return out;
+  SDL_Surface* sheet =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!sheet) return out;
+  SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 0, 0, 0, 0));
+  pf::Color oc = text.outlineColor();
+  const SDL_Color outlineColor{Byte(oc.r), Byte(oc.g), Byte(oc.b), Byte(oc.a)};
+  // Each line's outline first, then its letters over it: the letters of one run may overlap
+  // the outline of the next.
   for (std::size_t i = 0; i < lines.size(); ++i) {
     int lineWidth = Width(font, lines[i]);
-    int x = text.align() == pf::TextAlign::Left    ? 0
-            : text.align() == pf::TextAlign::Right ? width - lineWidth
-                                                   : (width - lineWidth) / 2;
-    for (const auto& seg : lines[i]) {
-      std::string visible = seg.text;
-      while (!visible.empty() && visible.back() == ' ') visible.pop_back();
-      if (!visible.empty()) {
-        if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, visible.c_str(), seg.color)) {
-          SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-          SDL_Rect dst{x, static_cast<int>(i) * skip, s->w, s->h};
-          SDL_BlitSurface(s, nullptr, canvas, &dst);
+    int left = text.align() == pf::TextAlign::Left    ? 0
+               : text.align() == pf::TextAlign::Right ? inner - lineWidth
+                                                      : (inner - lineWidth) / 2;
+    int top = static_cast<int>(i) * skip;
+    for (int pass = outline > 0 ? 0 : 1; pass < 2; ++pass) {
+      int x = left;
+      for (const auto& seg : lines[i]) {
+        std::string visible = seg.text;
+        while (!visible.empty() && visible.back() == ' ') visible.pop_back();
+        SDL_Surface* s = visible.empty() ? nullptr
+                         : pass == 0
+                             ? TTF_RenderUTF8_Blended(outlined, visible.c_str(), outlineColor)
+                             : TTF_RenderUTF8_Blended(font, visible.c_str(), seg.color);
+        if (s) {
+          SDL_SetSurfaceBlendMode(s, outline > 0 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+          SDL_Rect dst{pass == 0 ? x : x + outline, pass == 0 ? top : top + outline, s->w, s->h};
+          SDL_BlitSurface(s, nullptr, sheet, &dst);
           SDL_FreeSurface(s);
         }
+        x += Width(font, seg.text);
       }
-      x += Width(font, seg.text);
     }
   }
-  out.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
-  SDL_FreeSurface(canvas);
-  if (out.texture) SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
-  out.width = width;
-  out.height = height;
+  out = canvas_.Make(sheet, false);
+  SDL_FreeSurface(sheet);
   return out;
 }
 

@@ -7,17 +7,25 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "app/driver/Program.h"
+#include "app/window/Canvas.h"
+#include "app/window/Letterbox.h"
 #include "app/window/MixerAudio.h"
 #include "app/window/SceneRenderer.h"
+#include "app/window/SurfaceCanvas.h"
+#include "app/window/TextureCanvas.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
+#include "platform/TextRuns.h"
 #include "platform/Ui.h"
 
 #ifndef TAPBREAK_ASSET_DIR
@@ -38,7 +46,8 @@ std::string AssetDir() {
 SDL_Point FitWindow() {
   SDL_Rect usable{0, 0, kLogicalWidth, kLogicalHeight};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {kLogicalWidth, kLogicalHeight};
-  double scale = std::min({1.0, usable.w * 0.95 / kLogicalWidth, (usable.h - 40) * 0.95 / kLogicalHeight});
+  double scale =
+      std::min({1.0, usable.w * 0.95 / kLogicalWidth, (usable.h - 40) * 0.95 / kLogicalHeight});
   scale = std::max(scale, 0.25);
   return {static_cast<int>(kLogicalWidth * scale), static_cast<int>(kLogicalHeight * scale)};
 }
@@ -46,7 +55,8 @@ SDL_Point FitWindow() {
 // Whether the renderer is OpenGL drawn by a software rasteriser (Mesa's llvmpipe or softpipe).
 bool SoftwareGl(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0) return false;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0)
+    return false;
   using GetString = const unsigned char* (*)(unsigned int);
   auto glGetString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
   const unsigned char* name = glGetString ? glGetString(0x1F01 /* GL_RENDERER */) : nullptr;
@@ -56,28 +66,115 @@ bool SoftwareGl(SDL_Renderer* renderer) {
          r.find("Software Rasterizer") != std::string::npos;
 }
 
+// Characters per line of the stopping-error box on the first display: SDL's box writes about
+// 7 pixels a character, and its frame and margins take some 80 pixels.
+int MessageColumns() {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 60;
+  return std::clamp((usable.w - 80) / 9, 24, 90);
+}
+
 void ShowFatal(const std::string& message, bool interactive) {
   std::fprintf(stderr, "error: %s\n", message.c_str());
-  if (interactive) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "tapbreak", message.c_str(), nullptr);
+  if (!interactive) return;
+  // SDL turns SIGTERM and SIGINT into a quit event, which nobody reads while the box waits:
+  // from here on they end the program as usual (it is stopping, and has nothing left to save).
+  std::signal(SIGTERM, SIG_DFL);
+  std::signal(SIGINT, SIG_DFL);
+  std::string wrapped = WrapForMessageBox(message, MessageColumns());
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "tapbreak", wrapped.c_str(), nullptr);
+}
+
+// The UTF-8 characters of a word, each as its bytes.
+std::vector<std::string> Characters(const std::string& word) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < word.size();) {
+    std::size_t n = std::min(pf::Utf8Length(static_cast<unsigned char>(word[i])), word.size() - i);
+    out.push_back(word.substr(i, n));
+    i += n;
+  }
+  return out;
 }
 
 }  // namespace
+
+std::string WrapForMessageBox(const std::string& message, int columns) {
+  columns = std::max(columns, 8);
+  std::string out;
+  std::size_t start = 0;
+  while (start <= message.size()) {
+    std::size_t end = message.find('\n', start);
+    if (end == std::string::npos) end = message.size();
+    // One line of the message: words laid out greedily.
+    std::string line;
+    int used = 0;
+    auto flush = [&] {
+      out += line;
+      out += '\n';
+      line.clear();
+      used = 0;
+    };
+    std::size_t pos = start;
+    while (pos < end) {
+      std::size_t space = message.find(' ', pos);
+      if (space == std::string::npos || space > end) space = end;
+      std::vector<std::string> chars = Characters(message.substr(pos, space - pos));
+      pos = space + 1;
+      if (chars.empty()) continue;
+      int length = static_cast<int>(chars.size());
+      if (used > 0 && used + 1 + length > columns) flush();
+      if (used > 0) {
+        line += ' ';
+        ++used;
+      }
+      // A word longer than the room left is cut, after a '/' in the latter half of the room
+      // where there is one.
+      std::size_t i = 0;
+      while (static_cast<int>(chars.size() - i) > columns - used) {
+        int room = columns - used;
+        int cut = room;
+        for (int k = room; k > room / 2; --k)
+          if (chars[i + static_cast<std::size_t>(k) - 1] == "/") {
+            cut = k;
+            break;
+          }
+        for (int k = 0; k < cut; ++k) line += chars[i + static_cast<std::size_t>(k)];
+        i += static_cast<std::size_t>(cut);
+        flush();
+      }
+      for (; i < chars.size(); ++i, ++used) line += chars[i];
+    }
+    flush();
+    start = end + 1;
+  }
+  out.pop_back();  // the last line's break
+  return out;
+}
 
 struct GameWindow::Impl {
   explicit Impl(pf::Engine& e) : engine(e), audio(e.log(), AssetDir() + "/sounds") {}
   ~Impl() {
     if (engine.audioBackend() == &audio) engine.SetAudioBackend(nullptr);
     renderer.reset();
-    if (target) SDL_DestroyTexture(target);
+    canvas.reset();
     if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
     if (window) SDL_DestroyWindow(window);
   }
 
-  // A point in logical pixels (SDL converts window points with the logical size) in world
-  // pixels: origin at the screen's centre, y up. False outside the letterbox.
-  static bool ToWorld(int lx, int ly, pf::Vec2& world) {
-    world = {static_cast<float>(lx - kLogicalWidth / 2.0), static_cast<float>(kLogicalHeight / 2.0 - ly)};
-    return lx >= 0 && lx <= kLogicalWidth && ly >= 0 && ly <= kLogicalHeight;
+  // The letterbox of the window's present size.
+  Letterbox CurrentBox() const {
+    SDL_Point points{kLogicalWidth, kLogicalHeight};
+    SDL_GetWindowSize(window, &points.x, &points.y);
+    return Letterbox::Fit(canvas->PixelSize(), points);
+  }
+
+  // A pointer position in window units as a world point (origin at the screen's centre, y up).
+  // False on the letterbox's bars.
+  bool ToWorld(int x, int y, pf::Vec2& world) const {
+    pf::Vec2 logical;
+    bool inside = CurrentBox().ToLogical(static_cast<float>(x), static_cast<float>(y), logical);
+    world = {logical.x - kLogicalWidth / 2.0f, kLogicalHeight / 2.0f - logical.y};
+    return inside;
   }
 
   pf::Object* EditedField() const {
@@ -102,14 +199,18 @@ struct GameWindow::Impl {
     editText = pf::InputField::Cut(editText + typed, field->Get<pf::InputField>()->characterLimit);
   }
 
-  // Where the input method shows its candidates: just below the field, in window pixels.
+  // Where the input method shows what it composes and its candidates: over the field, in the
+  // window's units.
   void PlaceCandidates(const pf::Object& field) {
-    pf::Object::Bounds b = field.WorldBounds();
-    int x = 0, y = 0, right = 0, bottom = 0;
-    SDL_RenderLogicalToWindow(sdlRenderer, b.left + kLogicalWidth / 2.0f, kLogicalHeight / 2.0f - b.top, &x, &y);
-    SDL_RenderLogicalToWindow(sdlRenderer, b.right + kLogicalWidth / 2.0f, kLogicalHeight / 2.0f - b.bottom,
-                              &right, &bottom);
-    SDL_Rect rect{x, y, right - x, bottom - y};
+    const Letterbox box = CurrentBox();
+    const pf::Object::Bounds b = field.WorldBounds();
+    auto toWindow = [&box](float x, float y) {
+      float px = static_cast<float>(box.viewport.x) + (x + kLogicalWidth / 2.0f) * box.scale;
+      float py = static_cast<float>(box.viewport.y) + (kLogicalHeight / 2.0f - y) * box.scale;
+      return SDL_Point{static_cast<int>(px / box.pixelsPerPoint), static_cast<int>(py / box.pixelsPerPoint)};
+    };
+    SDL_Point topLeft = toWindow(b.left, b.top), bottomRight = toWindow(b.right, b.bottom);
+    SDL_Rect rect{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
     SDL_SetTextInputRect(&rect);
   }
 
@@ -131,8 +232,10 @@ struct GameWindow::Impl {
     SDL_Keycode key = k.keysym.sym;
     if (editing) {
       if (!composing.empty()) return;  // the input method's own keys while it composes
-      if (key == SDLK_RETURN || key == SDLK_KP_ENTER) StopEditing(true);
-      else if (key == SDLK_ESCAPE) StopEditing(false);
+      if (key == SDLK_RETURN || key == SDLK_KP_ENTER)
+        StopEditing(true);
+      else if (key == SDLK_ESCAPE)
+        StopEditing(false);
       else if (key == SDLK_BACKSPACE && !editText.empty()) {
         // Drop the last UTF-8 character.
         std::size_t i = editText.size() - 1;
@@ -155,6 +258,11 @@ struct GameWindow::Impl {
           break;
         case SDL_WINDOWEVENT:
           redraw = true;  // exposed, resized, shown: the last picture may be gone
+          break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+          if (canvas) canvas->Invalidate();
+          redraw = true;
           break;
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.button == SDL_BUTTON_LEFT) {
@@ -198,53 +306,53 @@ struct GameWindow::Impl {
     return !closed;
   }
 
-  // Draws the scene on the current target at the logical size.
-  void DrawScene() {
-    SDL_SetRenderDrawColor(sdlRenderer, 16, 18, 28, 255);
-    SDL_RenderClear(sdlRenderer);
+  // Brings the canvas up to the scene as it is now, at the window's present size; true when
+  // its picture changed.
+  bool Compose() {
+    Letterbox box = CurrentBox();
+    if (!(box == shownBox)) {
+      std::string error;
+      if (!canvas->Resize(box, error)) {
+        engine.log().Write(error);
+        return false;
+      }
+      shownBox = box;
+      redraw = true;
+    }
     renderer->SetEditing(editing, editText, composing);
-    renderer->Draw(engine);
+    return canvas->Update(renderer->Build(engine, box.scale));
   }
 
-  // Draws the scene into the window, letterboxed, unless it shows exactly what it showed.
+  // Shows the scene in the window, unless it shows exactly what it showed.
   void Present() {
-    renderer->SetEditing(editing, editText, composing);  // what the signature weighs
-    std::uint64_t signature = renderer->Signature(engine) ^ (editing ? 0x9e3779b97f4a7c15ull * (1 + (SDL_GetTicks() / 500) % 2) : 0);
-    if (!redraw && signature == shown) return;
-    shown = signature;
-    redraw = false;
-    DrawScene();
-    SDL_RenderPresent(sdlRenderer);
+    if (!Compose() && !redraw) return;
+    canvas->Present(std::exchange(redraw, false));
   }
 
-  // Draws the scene anew into a picture of the logical size and saves it.
+  // Saves the picture the window shows now, at its size in the window.
   bool Screenshot(const std::string& path, std::string& error) {
-    SDL_SetRenderTarget(sdlRenderer, target);
-    DrawScene();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    bool ok = s && SDL_RenderReadPixels(sdlRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
-    SDL_SetRenderTarget(sdlRenderer, nullptr);
-    if (ok) ok = IMG_SavePNG(s, path.c_str()) == 0;
+    Compose();
+    SDL_Surface* s = canvas->ReadPixels();
+    bool ok = s && IMG_SavePNG(s, path.c_str()) == 0;
     if (!ok) error = "cannot save the screenshot " + path + ": " + SDL_GetError();
     if (s) SDL_FreeSurface(s);
-    redraw = true;
     return ok;
   }
 
   pf::Engine& engine;
   MixerAudio audio;
   SDL_Window* window = nullptr;
-  SDL_Renderer* sdlRenderer = nullptr;
-  SDL_Texture* target = nullptr;
+  SDL_Renderer* sdlRenderer = nullptr;  // none: the software canvas draws on the window's surface
+  std::unique_ptr<Canvas> canvas;
   std::unique_ptr<SceneRenderer> renderer;
-  std::uint64_t editing = 0;  // the input field being typed into
+  Letterbox shownBox{0, {0, 0, 0, 0}, {0, 0}, 0};  // none yet
+  std::uint64_t editing = 0;                       // the input field being typed into
   std::string editText;
   std::string composing;  // what the input method is composing, not yet typed
   bool pointerDown = false;
   pf::Vec2 pointer{};  // the pointer's last world point: where the wheel turns
   bool closed = false;
-  bool redraw = true;        // the window must be drawn whatever the scene shows
-  std::uint64_t shown = 0;   // the signature of the picture on show
+  bool redraw = true;  // the window must be shown again whatever the scene shows
 };
 
 GameWindow::GameWindow(pf::Engine& engine) : impl_(std::make_unique<Impl>(engine)) {}
@@ -261,31 +369,30 @@ bool GameWindow::Open(std::string& error) {
     return false;
   }
   SDL_SetWindowMinimumSize(m.window, kLogicalWidth / 4, kLogicalHeight / 4);
-  m.sdlRenderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_TARGETTEXTURE);
-  if (m.sdlRenderer && SoftwareGl(m.sdlRenderer) && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
-    // OpenGL emulated on the processor (no graphics card, or Xvfb) costs several times what
-    // SDL's own software renderer does for these flat pictures.
-    SDL_DestroyRenderer(m.sdlRenderer);
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    m.sdlRenderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-  }
-  if (!m.sdlRenderer) m.sdlRenderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
-  if (!m.sdlRenderer) {
-    error = std::string("cannot draw in the window: ") + SDL_GetError();
-    return false;
+  // The graphics card's renderer where there is one; else, or where OpenGL is only emulated on
+  // the processor (no graphics driver, or Xvfb), the software canvas, which costs a fraction
+  // of what emulated OpenGL does for these flat pictures. SDL_RENDER_DRIVER chooses by hand
+  // ("software": the software canvas).
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (!driver || std::string(driver) != "software") {
+    m.sdlRenderer =
+        SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (m.sdlRenderer && SoftwareGl(m.sdlRenderer) && !driver) {
+      SDL_DestroyRenderer(m.sdlRenderer);
+      m.sdlRenderer = nullptr;
+    }
   }
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(m.sdlRenderer, &info) == 0)
+  if (m.sdlRenderer && SDL_GetRendererInfo(m.sdlRenderer, &info) == 0) {
+    m.canvas = std::make_unique<TextureCanvas>(m.sdlRenderer);
     m.engine.log().Write(std::string("drawing with SDL's ") + info.name + " renderer");
-  // SDL letterboxes the logical screen in the window and gives pointer events in its pixels.
-  SDL_RenderSetLogicalSize(m.sdlRenderer, kLogicalWidth, kLogicalHeight);
-  m.target = SDL_CreateTexture(m.sdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                               kLogicalWidth, kLogicalHeight);
-  if (!m.target) {
-    error = std::string("cannot draw in the window: ") + SDL_GetError();
-    return false;
+  } else {
+    // The window's own surface, not an OpenGL texture standing in for it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    m.canvas = std::make_unique<SurfaceCanvas>(m.window);
+    m.engine.log().Write("drawing in software on the window's surface");
   }
-  m.renderer = std::make_unique<SceneRenderer>(m.sdlRenderer, m.engine.log(), AssetDir() + "/sprites");
+  m.renderer = std::make_unique<SceneRenderer>(*m.canvas, m.engine.log(), AssetDir() + "/sprites");
   if (!m.renderer->Open(error)) return false;
   SDL_StopTextInput();
   if (m.audio.Open()) m.engine.SetAudioBackend(&m.audio);
@@ -295,6 +402,14 @@ bool GameWindow::Open(std::string& error) {
 bool GameWindow::PumpEvents() { return impl_->Pump(); }
 void GameWindow::PollSound() { impl_->audio.Poll(); }
 void GameWindow::Present() { impl_->Present(); }
+std::size_t GameWindow::redrawnPixels() const {
+  return impl_->canvas ? impl_->canvas->redrawnPixels() : 0;
+}
+
+void GameWindow::Resize(int width, int height) {
+  SDL_SetWindowSize(impl_->window, width, height);
+  PumpEvents();
+}
 
 void GameWindow::AfterFrame() {
   PumpEvents();
@@ -333,7 +448,8 @@ namespace {
 // per second until the player closes the window or the game quits.
 void PlayLoop(pf::Engine& engine, GameWindow& window, long long frames) {
   using Clock = std::chrono::steady_clock;
-  const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(pf::kFrameSeconds));
+  const auto period =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(pf::kFrameSeconds));
   auto next = Clock::now();
   bool paced = frames < 0;
   for (long long n = 0; frames < 0 || n < frames; ++n) {
@@ -375,6 +491,7 @@ int RunWindow(const Options& options) {
     return Driver::kScriptError;
   }
   auto engine = MakeGameEngine(*store, options);
+  if (!options.script) engine->SetSoundLogging(false);  // nothing reads it without a script
   int status = Driver::kOk;
   {
     GameWindow window(*engine);

@@ -16,6 +16,11 @@ namespace tb {
 // shown in a message box.
 int RunWindow(const Options& options);
 
+// A message broken into lines of at most `columns` characters for the stopping-error box, so
+// the box fits the screen: at spaces where it can, inside a longer word (a file's path, after a
+// '/' where one falls late enough) where it must. Its own line breaks are kept.
+std::string WrapForMessageBox(const std::string& message, int columns);
+
 // SDL, SDL_ttf and SDL_image for as long as the object lives.
 struct SdlSession {
   SdlSession();
@@ -42,11 +47,15 @@ class GameWindow : public WindowHooks {
   bool PumpEvents();
   // Reports finished one-shot sounds to their sources; call between engine frames.
   void PollSound();
-  // Draws the scene as it is now and shows it.
+  // Shows the scene as it is now; only what changed since the last picture is drawn.
   void Present();
+  // Sets the window's size in its own units, as a player's resize does, and takes the events.
+  void Resize(int width, int height);
+  // The pixels the last Present drew anew (0: the picture stayed as it was).
+  std::size_t redrawnPixels() const;
 
   // WindowHooks: after each frame a script runs, the window shows it; the screenshot is the
-  // last drawn picture at the logical size (576 x 1024).
+  // picture the window shows, at its size in the window (576 x 1024 at full size).
   void AfterFrame() override;
   std::string SaveScreenshot(const std::string& file) override;
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "growth/BuffBtnManager.h"
+#include "growth/PanelOnOffManager.h"
 #include "modes/ChallangeMananger.h"
 #include "platform/Engine.h"
 #include "platform/Ui.h"
@@ -24,11 +25,9 @@ const pf::Color kWhite = BuffBtnManager::kWhite;
 const pf::Color kBlack = BuffBtnManager::kBlack;
 const pf::Color kInvisible{1, 1, 1, 0};
 
-// The play scene with its stored values set first, and the shop's refusal operation stood in
-// for by a counter.
+// The play scene with its stored values set first.
 struct BuffWorld {
   PlayWorld w;
-  int shopCalls = 0;
 
   // The device's language, which the scene start stores: 1 Korean, 2 English.
   explicit BuffWorld(int language = 2) {
@@ -37,9 +36,14 @@ struct BuffWorld {
   }
   void Start() {
     w.Start();
-    w.engine().operations().Add("PanelOnOffManager.GemShopForGemBtn", &b(),
-                                [this] { ++shopCalls; });
     w.Sounds();
+  }
+  // The menu panels' shop, opened by a refusal for lack of gems at its gem section.
+  bool ShopOpenAtGems() {
+    const tb::PanelOnOffManager& m = *tb::PanelOnOffManager::panelOnOffManager;
+    const pf::Object* view = m.shopScrollRect.get();
+    return m.ShopPanelNum == 1 && view &&
+           view->Get<pf::ScrollView>()->verticalPosition() == tb::PanelOnOffManager::kShopGemSection;
   }
   BuffBtnManager& b() { return *BuffBtnManager::buffBtnManager; }
   tb::DataCtrl& d() { return w.d(); }
@@ -95,7 +99,7 @@ TEST(PowerBuff, BoughtWithEnoughGemsElseTheGemMessageAndTheShop) {
       EXPECT_TRUE(t.b().isBuffPower);
       EXPECT_TRUE(t.Running("BuffPowerTimeMinus"));
       EXPECT_EQ(t.w.Sounds(), std::vector<std::string>{"btnClick02Effect play"});
-      EXPECT_EQ(t.shopCalls, 0);
+      EXPECT_FALSE(t.ShopOpenAtGems());
       EXPECT_FALSE(t.message()->ActiveInHierarchy());
     } else {
       EXPECT_EQ(t.d().gem.Get(), c.gems);
@@ -104,14 +108,16 @@ TEST(PowerBuff, BoughtWithEnoughGemsElseTheGemMessageAndTheShop) {
       EXPECT_FALSE(t.Running("BuffPowerTimeMinus"));
       EXPECT_TRUE(t.message()->ActiveInHierarchy());
       EXPECT_EQ(t.MessageText(), "Lack of gem");
-      EXPECT_EQ(t.w.Sounds(), std::vector<std::string>{"btnNoEffect play"});
-      EXPECT_EQ(t.shopCalls, 1);
+      // The refusal cue, then the shop's click.
+      EXPECT_EQ(t.w.Sounds(),
+                (std::vector<std::string>{"btnNoEffect play", "btnClickEffect play"}));
+      EXPECT_TRUE(t.ShopOpenAtGems());
     }
   }
 }
 
-// Without a registered shop operation the refusal still shows its message and cue.
-TEST(PowerBuff, RefusalWithoutTheShopOperation) {
+// A refusal through the driver's call: its message and cue.
+TEST(PowerBuff, RefusalShowsItsMessageAndCue) {
   PlayWorld w;
   w.keys().gem.Set(1);
   w.Start();
@@ -137,7 +143,7 @@ TEST(PowerBuff, RefusedWithTheCueAloneWhileOneRuns) {
   EXPECT_EQ(t.d().BuffPower.Get(), 2);
   EXPECT_EQ(t.d().buffPowerTime.Get(), 29);
   EXPECT_FALSE(t.message()->ActiveInHierarchy());
-  EXPECT_EQ(t.shopCalls, 0);
+  EXPECT_FALSE(t.ShopOpenAtGems());
 }
 
 // Thirty seconds of x5 taps; the frame that ends the buff still shows 0 seconds, the next one

@@ -240,6 +240,8 @@ TEST(ItemManager, DamagedFactorIsNeverDividedBy) {
     w.keys().myHealer.Set(42);
     w.keys().maxHandHp.Set(600);
     w.keys().handHpRestore.Set(3);
+    w.keys().handHpLvLong.Set(51);  // the levels of those stats, which the start repairs from
+    w.keys().handHpRestorLvLong.Set(3);
     w.Start();
     // Written behind the frame's back, as a damaged store holds them.
     w.store().SetInt(w.store().Intern("clothesBuff"), c.clothesBuff);

@@ -1,6 +1,7 @@
-// The item shop's pages and the draw pop-up in the play scene: hidden at the start and inside
-// the screen, bought and taken off through their buttons as a player taps them, their texts in
-// both languages with the worn class marked, and the pop-up covering the draw buttons.
+// The item shop's pages and the draw pop-up in the play scene: hidden at the start, inside the
+// shop's list once it opens, bought and taken off through their buttons as a player taps them,
+// their texts in both languages with the worn class marked, and the pop-up covering the draw
+// buttons.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -39,46 +40,78 @@ void ForEachBelow(pf::Object& o, const std::function<void(pf::Object&)>& fn) {
   for (auto& child : o.children()) ForEachBelow(*child, fn);
 }
 
+// The shop open, scrolled so that the whole of `name` lies in its list.
+void BringIntoView(PlayWorld& w, const std::string& name) {
+  pf::Object* view = Find(w, "shopScrollRect");
+  auto* scroll = view->Get<pf::ScrollView>();
+  for (int step = 100; step >= 0; --step) {
+    scroll->SetVerticalPosition(static_cast<float>(step) / 100);
+    const pf::Object::Bounds v = view->WorldBounds(), b = Find(w, name)->WorldBounds();
+    if (v.Contains({b.left, b.bottom}) && v.Contains({b.right, b.top})) return;
+  }
+  ADD_FAILURE() << name << " never lies in the shop's list";
+}
+
+// A player's tap at `name` in the open shop, scrolled to it first.
+void TapInShop(PlayWorld& w, const std::string& name) {
+  BringIntoView(w, name);
+  TapOn(w, name);
+}
+
+// The shop opened on the page's tab (the draws need none).
 void Show(PlayWorld& w, const char* page) {
-  Find(w, page)->SetActive(true);
+  if (w.engine().operations().Has(std::string("ShopManager.") + page))
+    w.engine().CallOperation(std::string("ShopManager.") + page);
+  if (!Find(w, "ShopPanel")->ActiveInHierarchy()) w.engine().CallOperation("PanelOnOffManager.ShopBtn");
   w.Frame();
 }
 
 }  // namespace
 
-TEST(ShopPages, HiddenAtTheStartInsideTheScreenWithRegisteredButtons) {
+TEST(ShopPages, HiddenAtTheStartInTheShopsListWithRegisteredButtons) {
   PlayWorld w;
   w.Start();
-  const pf::Object::Bounds screen{-288, -512, 288, 512};
   for (const char* name : {"GlovesPanel", "ClothesPanel", "HealerPanel", "TeacherPanel",
-                           "GachaPanel", "GachaBlack"}) {
+                           "GachaPanel", "GachaBlack"})
+    EXPECT_FALSE(Find(w, name)->ActiveInHierarchy()) << name;
+  for (const char* name : {"GlovesBtn", "ClothesBtn", "HealerBtn", "TeacherBtn", "GachaPanel"}) {
     SCOPED_TRACE(name);
-    pf::Object* page = Find(w, name);
-    ASSERT_NE(page, nullptr);
-    EXPECT_FALSE(page->ActiveInHierarchy());
+    const std::string page = std::string(name) == "GachaPanel"
+                                 ? name
+                                 : std::string(name).substr(0, std::string(name).size() - 3) + "Panel";
+    Show(w, name);
+    ASSERT_TRUE(Find(w, page)->ActiveInHierarchy());
     int buttons = 0;
-    ForEachBelow(*page, [&](pf::Object& o) {
-      if (o.size().x <= 0) return;
-      const pf::Object::Bounds b = o.WorldBounds();
-      EXPECT_TRUE(screen.Contains({b.left, b.bottom}) && screen.Contains({b.right, b.top}))
-          << o.name();
-      if (auto* button = o.Get<pf::Button>()) {
-        ++buttons;
-        for (const std::string& op : button->onClick)
-          EXPECT_TRUE(w.engine().operations().Has(op)) << o.name() << ": " << op;
-      }
+    ForEachBelow(*Find(w, page), [&](pf::Object& o) {
+      auto* button = o.Get<pf::Button>();
+      if (!button) return;
+      ++buttons;
+      // Brought into the list, the button is what a tap there reaches.
+      BringIntoView(w, o.name());
+      const pf::Vec3 at = o.WorldPosition();
+      EXPECT_EQ(w.scene().HitTest({at.x, at.y}), &o) << o.name();
+      for (const std::string& op : button->onClick)
+        EXPECT_TRUE(w.engine().operations().Has(op)) << o.name() << ": " << op;
     });
     EXPECT_GT(buttons, 0);
   }
+  // The pop-up lies inside the screen.
+  const pf::Object::Bounds screen{-288, -512, 288, 512};
+  ForEachBelow(*Find(w, "GachaBlack"), [&](pf::Object& o) {
+    if (o.size().x <= 0) return;
+    const pf::Object::Bounds b = o.WorldBounds();
+    EXPECT_TRUE(screen.Contains({b.left, b.bottom}) && screen.Contains({b.right, b.top}))
+        << o.name();
+  });
 }
 
 TEST(ShopPages, BuyAndTakeOffThroughTheButtons) {
   PlayWorld w;
   w.keys().gold.Set(600000);
   w.Start();
-  Show(w, "ClothesPanel");
+  Show(w, "ClothesBtn");
   EXPECT_EQ(TextOf(w, "ClothesPanelHeading"), "의상 - 착용: 없음");
-  TapOn(w, "PurchaseFClothesBtn");
+  TapInShop(w, "PurchaseFClothesBtn");
   EXPECT_EQ(w.d().myClothes.Get(), 2);
   EXPECT_EQ(w.d().gold.Get(), 100000.0);
   EXPECT_EQ(w.d().maxHandHp.Get(), 300.0f);
@@ -87,9 +120,9 @@ TEST(ShopPages, BuyAndTakeOffThroughTheButtons) {
   EXPECT_EQ(TextOf(w, "FClothesRowValue"), "500,000 골드 · 착용중");
   EXPECT_EQ(TextOf(w, "GClothesRowValue"), "100,000 골드");
   // Too little gold for S: nothing.
-  TapOn(w, "PurchaseSClothesBtn");
+  TapInShop(w, "PurchaseSClothesBtn");
   EXPECT_EQ(w.d().myClothes.Get(), 2);
-  TapOn(w, "TakeOffClothesBtn");
+  TapInShop(w, "TakeOffClothesBtn");
   EXPECT_EQ(w.d().myClothes.Get(), 0);
   EXPECT_EQ(w.d().maxHandHp.Get(), 100.0f);
   EXPECT_EQ(TextOf(w, "FClothesRowValue"), "500,000 골드");
@@ -117,8 +150,7 @@ TEST(ShopPages, TextsInBothLanguages) {
     w.keys().myTeacher.Set(9);
     w.Start();
     w.d().LanguageSetting.Set(c.language);
-    Show(w, "TeacherPanel");
-    Show(w, "GachaPanel");
+    Show(w, "TeacherBtn");
     EXPECT_EQ(TextOf(w, "TeacherPanelHeading"), c.heading);
     EXPECT_EQ(TextOf(w, "LegendTeacherRowLabel"), c.legendLabel);
     EXPECT_EQ(TextOf(w, "LegendTeacherRowValue"), c.legendValue);
@@ -143,7 +175,7 @@ TEST(ShopPages, ThePopUpCoversTheDrawButtons) {
   w.keys().gem.Set(300);
   w.Start();
   Show(w, "GachaPanel");
-  TapOn(w, "PurchaseGacha02Btn");
+  TapInShop(w, "PurchaseGacha02Btn");
   EXPECT_EQ(w.d().gem.Get(), 200);
   ASSERT_TRUE(Find(w, "GachaBlack")->ActiveInHierarchy());
   // Every draw button lies under the pop-up's layer: a tap there takes nothing.
@@ -159,7 +191,7 @@ TEST(ShopPages, ThePopUpCoversTheDrawButtons) {
   EXPECT_FALSE(Find(w, "GachaBlack")->ActiveInHierarchy());
   EXPECT_GE(w.d().myGloves.Get(), 7);
   // The draw buttons take taps again.
-  TapOn(w, "PurchaseGacha05Btn");
+  TapInShop(w, "PurchaseGacha05Btn");
   EXPECT_EQ(w.d().gem.Get(), 190);
   w.Frame(120);
   TapOn(w, "TrashBtn");

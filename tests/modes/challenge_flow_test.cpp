@@ -35,6 +35,10 @@ struct ChallengeWorld : PlayWorld {
     keys().maxHandHp.Set(1000);
     keys().handHp.Set(640);
     keys().handHpRestore.Set(0);
+    // The levels of those stats, from which every start repairs them.
+    keys().addPowerLvLong.Set(10000000);
+    keys().handHpLvLong.Set(91);
+    keys().handHpRestorLvLong.Set(0);
     keys().feverHp.Set(40);
     Start();
     Sounds();

@@ -106,6 +106,10 @@ TEST(PanelKit, EveryObjectCarriesTheNameGivenOrOneMadeFromItsOwner) {
   EXPECT_EQ(w.panel.caption->text(), "상점");
   EXPECT_EQ(w.rows[3].value->text(), "1,000");
   EXPECT_EQ(w.rows[3].button.text->text(), "구매");
+  // An amount and a button's label keep to one line (their font shrinks to fit); a label may wrap.
+  EXPECT_TRUE(w.rows[3].value->bestFit());
+  EXPECT_TRUE(w.rows[3].button.text->bestFit());
+  EXPECT_FALSE(w.rows[3].label->bestFit());
   // At the top: the first row's top edge is one gap below the view's top.
   EXPECT_FLOAT_EQ(w.ContentTop(), 312);
   EXPECT_FLOAT_EQ(w.rows[0].object->WorldBounds().top, 302);

@@ -123,4 +123,9 @@ TEST(AudioSource, PlaysSilentlyWithoutABackend) {
   cue->Play();
   EXPECT_TRUE(cue->isPlaying());
   EXPECT_EQ(w.engine.TakeSoundLog(), std::vector<std::string>{"HitSound play"});
+  // A player's session keeps no log; the sound still plays.
+  w.engine.SetSoundLogging(false);
+  cue->Play();
+  EXPECT_TRUE(cue->isPlaying());
+  EXPECT_TRUE(w.engine.TakeSoundLog().empty());
 }

@@ -11,6 +11,7 @@
 #include "platform/Ui.h"
 #include "play/BrokenMove.h"
 #include "play/BrokenMoveRight.h"
+#include "cloud/BugFixManager.h"
 #include "tests/play/PlayWorld.h"
 
 using tbtest::PlayWorld;
@@ -267,7 +268,10 @@ TEST(CrackOverlay, GoldBarModeShowsTheSnapshotsCrackOnTheAsteroidsScale) {
   w.keys().isPlanet.Set(1);  // gold-bar mode begun on a planet thing
   w.keys().savedThingHp.Set(0.11f * 3e11f);
   w.keys().SavedMaxHpOf(kPlanet).Set(1e13);  // the saved planet's own maximum is not used
-  w.Start();
+  w.Load();
+  // The gold bar's selection as the case has it: the start's repairs would end it.
+  w.scene().FindComponent<tb::BugFixManager>()->SetEnabled(false);
+  w.Frame();
   for (float hp : {0.0f, 5.0f, 10.0f}) {
     w.cs().HpSlider->SetValue(hp);
     w.Frame();

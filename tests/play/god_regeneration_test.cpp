@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "cloud/BugFixManager.h"
 #include "tests/play/PlayWorld.h"
 
 using tbtest::PlayWorld;
@@ -102,7 +103,10 @@ TEST(GodRegeneration, OtherThingsKeepTheirBar) {
     Select(w, thing);
     w.keys().maxHp.Set(1e30f);
     w.keys().thingHp.Set(500);
-    w.Start();
+    w.Load();
+    // The gold bar's selection as the case has it: the start's repairs would end it.
+    w.scene().FindComponent<tb::BugFixManager>()->SetEnabled(false);
+    w.Frame();
     w.Frame(9);
     EXPECT_EQ(w.cs().HpSlider->value(), 500);
     EXPECT_TRUE(w.cs().IsRoutineRunning("HpSliderAddInGodThing"));

@@ -1,10 +1,12 @@
-// The hand: hurt states after a tap outside fever, the knock-out with its trigger, 3 s and
-// recovery, the fever wake-up, the regeneration and the hand-HP text in both languages.
+// The hand: hurt states after a tap outside fever, the knock-out with its trigger, 3 s (the
+// figure's knock-out flag held as long) and recovery, the fever wake-up, the regeneration and the hand-HP text in both languages.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "platform/Ui.h"
+#include "play/PlayerPoses.h"
 #include "shell/LanguageManager.h"
 #include "tests/play/PlayWorld.h"
 
@@ -87,12 +89,14 @@ TEST(HandHp, KnockedOutForThreeSecondsThenHurt) {
   w.Frame(179);
   EXPECT_EQ(w.cs().isHurt, 3);
   EXPECT_EQ(icon->sprite(), "hand_knockedout");
+  EXPECT_TRUE(w.cs().PlayerAni->GetBool(tb::kKnockOutFlag));  // the figure stays knocked out
   EXPECT_EQ(w.cs().HandHpSlider->value(), 0);  // regains nothing while out
   EXPECT_EQ(w.d().handHp.Get(), stored);       // and keeps the stored value of before
   w.Tap();                                     // taps are ignored
   EXPECT_EQ(w.d().gold.Get(), gold);
   w.Frame();  // 3 s after the knock-out
   EXPECT_EQ(w.cs().isHurt, 1);
+  EXPECT_FALSE(w.cs().PlayerAni->GetBool(tb::kKnockOutFlag));
   EXPECT_EQ(w.cs().HandHpSlider->value(), 0);
   w.Frame();
   EXPECT_EQ(icon->sprite(), "hand_hurt");
@@ -125,6 +129,7 @@ TEST(HandHp, FeverWakesAKnockedOutHandAndALaterKnockOutRestartsTheHealing) {
   float hand = w.cs().HandHpSlider->value();
   w.Tap();  // taken at once, costs nothing
   EXPECT_EQ(w.cs().isHurt, 2);
+  EXPECT_FALSE(w.cs().PlayerAni->GetBool(tb::kKnockOutFlag));
   EXPECT_EQ(w.cs().HandHpSlider->value(), hand);
   w.Frame();
   EXPECT_GT(w.cs().HandHpSlider->value(), 0);  // regains from the next frame on
@@ -183,6 +188,9 @@ TEST(HandHp, TextByLanguage) {
     w.keys().maxHandHp.Set(c.max);
     w.keys().handHp.Set(c.hand - c.restore * (1 + c.bgShare) / 60);
     w.keys().handHpRestore.Set(c.restore);
+    // The levels of those stats, which the start's repairs set them from.
+    w.keys().handHpLvLong.Set(static_cast<std::int64_t>(c.max - 90) / 10);
+    w.keys().handHpRestorLvLong.Set(static_cast<std::int64_t>(c.restore));
     w.keys().RestoreHpBgBuff.Set(c.bgShare);
     w.Load();
     // The stored language as the case has it: the language manager's start would take the

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <string>
 
 #include "platform/Ui.h"
@@ -50,6 +51,8 @@ TEST(PlayStart, RestoresTheGaugesClampedToTheirRanges) {
   for (const Case& c : cases) {
     PlayWorld w;
     w.keys().maxHandHp.Set(c.maxHandHp);
+    // The hand level of that maximum, which the start's repairs set it from.
+    w.keys().handHpLvLong.Set(static_cast<std::int64_t>(c.maxHandHp - 90) / 10);
     w.keys().handHp.Set(c.handHp);
     w.keys().feverHp.Set(c.feverHp);
     w.keys().maxHp.Set(c.maxHp);

@@ -32,6 +32,8 @@ struct SkillWorld {
     w.keys().maxHandHp.Set(90);
     w.keys().handHp.Set(90);
     w.keys().handHpRestore.Set(0);
+    w.keys().handHpLvLong.Set(0);  // the levels of those stats, which the start repairs from
+    w.keys().handHpRestorLvLong.Set(0);
     w.Start();
     w.d().isChallange.Set(challenge);  // after the start, which drops a challenge left running
     w.d().MaxHp(1).Set(1e30);  // the frame step copies the selected thing's stats

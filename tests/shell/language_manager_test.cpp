@@ -16,15 +16,14 @@ namespace {
 using tbtest::PlayWorld;
 using tb::LanguageLabel;
 
-// The labels whose panels are not built yet: the upgrade, player info, backgrounds, shop and
-// achievements panels, the refund panels, and the free-gem offer's three.
+// The labels whose objects are not built yet: the player info panel's leaderboard button and
+// note, the backgrounds panel's note, effects and price, the achievements panel's caption and
+// tabs, and the free-gem offer's three (which join with the free-gem work).
 const std::set<std::string> kNotYetInTheScene = {
-    "HandUpgradeText", "InfoText", "SkillInfoText", "PlayerInfoText", "RankingInfoName", "RankingInfo",
-    "BgSkingText", "BgInfoText", "Bg01EffectText", "Bg02EffectText", "Bg03EffectText", "Bg04EffectText",
-    "Bg04CostText", "Bg05EffectText", "ShopText", "GoldPurchaseText", "GoldPurchaseSubText",
-    "CriticalOverRewardText", "SkillResetRewardText", "AchieveText", "EarthThingBtnText",
-    "UniThingBtnText", "GodThingBtnText", "AdsMeditationText", "MeditationOkBtnText",
-    "MeditationCancleBtnText",
+    "RankingInfoName", "RankingInfo", "BgInfoText", "Bg01EffectText", "Bg02EffectText",
+    "Bg03EffectText", "Bg04EffectText", "Bg04CostText", "Bg05EffectText", "AchieveText",
+    "EarthThingBtnText", "UniThingBtnText", "GodThingBtnText", "AdsMeditationText",
+    "MeditationOkBtnText", "MeditationCancleBtnText",
 };
 
 pf::Text* Label(pf::Scene& scene, const LanguageLabel& row) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/window/SceneRenderer.h"
+#include "app/window/TextureCanvas.h"
 #include "platform/PanelKit.h"
 
 namespace tb {
@@ -18,7 +19,8 @@ class KitDrawing : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32,
+                                              SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(surface_, nullptr) << SDL_GetError();
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     ASSERT_NE(renderer_, nullptr) << SDL_GetError();
@@ -29,22 +31,28 @@ class KitDrawing : public ::testing::Test {
     if (surface_) SDL_FreeSurface(surface_);
     TTF_Quit();
   }
-  // Draws the engine's scene over a black screen.
+  // Draws the engine's scene on a canvas of the logical size over its backdrop, and keeps the
+  // picture.
   void Draw() {
-    SceneRenderer scene(renderer_, engine_.log(), "");
+    TextureCanvas canvas(renderer_);
+    SceneRenderer scene(canvas, engine_.log(), "");
     std::string error;
+    const SDL_Point size{kLogicalWidth, kLogicalHeight};
+    ASSERT_TRUE(canvas.Resize(Letterbox::Fit(size, size), error)) << error;
     ASSERT_TRUE(scene.Open(error)) << error;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    scene.Draw(engine_);
-    SDL_RenderPresent(renderer_);
+    canvas.Update(scene.Build(engine_, 1));
+    SDL_Surface* shown = canvas.ReadPixels();
+    ASSERT_NE(shown, nullptr) << SDL_GetError();
+    SDL_BlitSurface(shown, nullptr, surface_, nullptr);
+    SDL_FreeSurface(shown);
   }
   // The pixel at a world point (origin at the screen's centre, y up).
   Rgb At(float x, float y) const {
     int px = static_cast<int>(kLogicalWidth / 2 + x), py = static_cast<int>(kLogicalHeight / 2 - y);
     auto* row = static_cast<const Uint8*>(surface_->pixels) + py * surface_->pitch;
     Uint32 v = reinterpret_cast<const Uint32*>(row)[px];
-    return {static_cast<int>((v >> 16) & 0xff), static_cast<int>((v >> 8) & 0xff), static_cast<int>(v & 0xff)};
+    return {static_cast<int>((v >> 16) & 0xff), static_cast<int>((v >> 8) & 0xff),
+            static_cast<int>(v & 0xff)};
   }
 
   pf::Store store_;
@@ -58,14 +66,20 @@ TEST_F(KitDrawing, APanelDrawsItsFrameAndClipsItsListToTheView) {
   pf::Object* row = nullptr;
   engine_.AddSceneBuilder("Main", [&](pf::Scene& s) {
     pf::PanelKit kit(s);
-    pf::PanelKit::Panel p = kit.AddPanel({.name = "ShopPanel", .size = {500, 800}, .caption = "상점",
-                                          .closeOperation = "Shop.Close", .modal = true,
+    pf::PanelKit::Panel p = kit.AddPanel({.name = "ShopPanel",
+                                          .size = {500, 800},
+                                          .caption = "상점",
+                                          .closeOperation = "Shop.Close",
+                                          .modal = true,
                                           .hidden = false});
-    list = kit.AddScrollView({.name = "shopScrollRect", .parent = p.root, .at = p.bodyAt, .size = p.bodySize});
+    list = kit.AddScrollView(
+        {.name = "shopScrollRect", .parent = p.root, .at = p.bodyAt, .size = p.bodySize});
     for (int i = 0; i < 10; ++i)
-      if (pf::Object* o = kit.AddRow(list.content, {.name = "Item" + std::to_string(i), .buttonName = "Item" + std::to_string(i) + "Btn",
-                                      .buttonLabel = "구매"})
-                              .object;
+      if (pf::Object* o =
+              kit.AddRow(list.content, {.name = "Item" + std::to_string(i),
+                                        .buttonName = "Item" + std::to_string(i) + "Btn",
+                                        .buttonLabel = "구매"})
+                  .object;
           i == 4)
         row = o;
   });
@@ -80,8 +94,8 @@ TEST_F(KitDrawing, APanelDrawsItsFrameAndClipsItsListToTheView) {
   ASSERT_FLOAT_EQ(row->WorldBounds().top, view.top + 40);
   Draw();
 
-  Rgb layer = At(0, -480);  // the dim layer over black
-  EXPECT_EQ(layer.r + layer.g + layer.b, 0);
+  Rgb layer = At(0, -480);  // the dim layer over the backdrop
+  EXPECT_LT(layer.r + layer.g + layer.b, kBackdrop.r + kBackdrop.g + kBackdrop.b);
   Rgb frame = At(-200, 340);  // the caption band: the dark blue frame
   EXPECT_GT(frame.b, frame.r);
   EXPECT_GT(frame.b, 30);

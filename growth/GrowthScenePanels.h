@@ -1,0 +1,36 @@
+#pragma once
+// The menu panels of the growth builder (growth/GrowthSceneBuilder.h), one function each.
+#include "platform/PanelKit.h"
+#include "platform/Scene.h"
+
+namespace tb {
+
+// `HandUpgradePanel`: the hint, then a row per stat, each with its level text, its description
+// and its buy button carrying the upgrade and hold components. Built shown, so that the
+// buttons' components wake with the scene; the menu panels' first frame step hides it.
+pf::Object* BuildHandUpgradePanel(pf::PanelKit& kit, pf::Scene& scene);
+
+// `ShopPanel`, hidden, over the vertical scroll view `shopScrollRect` (returned), which lists
+// from its top: the item shop (the tabs `GlovesBtn`, `ClothesBtn`, `HealerBtn`, `TeacherBtn` of
+// the object `ShopManager` over the pages `GlovesPanel` .. `TeacherPanel`, the gloves' shown),
+// the gem section (the draws' page `GachaPanel`) and the gem exchange (`GoldPurchaseText`,
+// `GoldPurchaseSubText` and `GemToGoldPlace`, where its buttons go). The manager's three
+// positions land on them: 1 the item shop, 0.61 the draws whole, 0 the exchange whole. The
+// pages must exist.
+pf::Object* BuildShopPanel(pf::PanelKit& kit, pf::Scene& scene);
+
+// A hidden menu panel with its frame and caption alone (its contents come with their work).
+struct MenuPanelSpec {
+  const char* name;
+  const char* captionName;
+  const char* korean;
+  const char* english;
+};
+pf::Object* BuildMenuPanel(pf::PanelKit& kit, pf::Scene& scene, const MenuPanelSpec& spec);
+
+// The menu buttons of `BottomUI` that open the hand-upgrade, player-info, backgrounds and shop
+// panels (`HandUpgradeBtn`, `PlayerInfoBtn`, `BgSkinBtn`, `ShopBtn`), each running the
+// `PanelOnOffManager` operation of its name.
+void AddMenuButtons(pf::PanelKit& kit, pf::Object* bottomUI);
+
+}  // namespace tb
