@@ -31,7 +31,9 @@ class Application {
   }
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
   // The program's link opener, which decides whether and how an address is opened.
-  void SetLinkOpener(std::function<void(const std::string&)> opener) { linkOpener_ = std::move(opener); }
+  void SetLinkOpener(std::function<void(const std::string&)> opener) {
+    linkOpener_ = std::move(opener);
+  }
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 

@@ -44,7 +44,8 @@ class GameSettings {
   static GameSettings Load(const std::filesystem::path& file, pf::Log& log);
   // The first of `places` that exists, loaded; empty settings and one log line naming every
   // place when none exists.
-  static GameSettings LoadFirstFound(const std::vector<std::filesystem::path>& places, pf::Log& log);
+  static GameSettings LoadFirstFound(const std::vector<std::filesystem::path>& places,
+                                     pf::Log& log);
 
   // The review link (the game's page) and the developer link; "" when the file gives none.
   const std::string& reviewLink() const { return reviewLink_; }

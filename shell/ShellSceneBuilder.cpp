@@ -102,7 +102,8 @@ pf::Text* AddOptionRow(pf::PanelKit& kit, pf::Object* content, const std::string
 
 // A row with the caption `<name>Text` and the button `<name>Btn` with its label `textName`.
 void AddButtonRow(pf::PanelKit& kit, pf::Object* content, const std::string& name,
-                  const char* caption, const char* label, const char* textName, const char* operation) {
+                  const char* caption, const char* label, const char* textName,
+                  const char* operation) {
   kit.AddRow(content, {.name = name + "Row",
                        .height = kRowHeight,
                        .label = caption,
@@ -132,13 +133,17 @@ void AddSkillSpeedRow(pf::PanelKit& kit, pf::Scene& scene, pf::Object* content) 
 }
 
 void AddLanguageRow(pf::PanelKit& kit, pf::Object* content) {
-  pf::PanelKit::Row row = kit.AddRow(
-      content, {.name = "LanguageRow", .height = kRowHeight, .label = "언어", .labelName = "LanguageText"});
+  pf::PanelKit::Row row = kit.AddRow(content, {.name = "LanguageRow",
+                                               .height = kRowHeight,
+                                               .label = "언어",
+                                               .labelName = "LanguageText"});
   MakeRoomAtRight(row, 2 * (kRowButtonSize.x + 12));
   kit.AddButton({.name = "KoreanBtn", .parent = row.object, .at = RowButtonAt(row, 1),
-                 .size = kRowButtonSize, .label = "한국어", .operation = "OptionCntl.KoreanLanguage"});
+                 .size = kRowButtonSize, .label = "한국어",
+                 .operation = "OptionCntl.KoreanLanguage"});
   kit.AddButton({.name = "EnglishBtn", .parent = row.object, .at = RowButtonAt(row, 0),
-                 .size = kRowButtonSize, .label = "English", .operation = "OptionCntl.EnglishLanguage"});
+                 .size = kRowButtonSize, .label = "English",
+                 .operation = "OptionCntl.EnglishLanguage"});
 }
 
 // The list of option rows, in the order the panel shows them.
@@ -239,7 +244,8 @@ void AddChoices(pf::PanelKit& kit, const pf::PanelKit::Panel& panel, float y,
 }
 
 void BuildOptionWindows(pf::PanelKit& kit, OptionCntl& option) {
-  pf::PanelKit::Panel reset = kit.AddPanel({.name = "ResetPanel", .size = {500, 400}, .modal = true});
+  pf::PanelKit::Panel reset =
+      kit.AddPanel({.name = "ResetPanel", .size = {500, 400}, .modal = true});
   AddPanelText(kit, reset, "ResetInfoText",
               "게임을 초기화합니까?\n<color=#FF0000FF>(경고: 저장된 데이터와\n구매한 모든 아이템이 "
               "삭제됩니다!)</color>",
@@ -249,7 +255,8 @@ void BuildOptionWindows(pf::PanelKit& kit, OptionCntl& option) {
               {"ResetCancleBtn", "아니오", "ResetCancleBtnText", "OptionCntl.ResetCancle"}});
   option.ResetPanel = reset.root;
 
-  pf::PanelKit::Panel help = kit.AddPanel({.name = "BugFixPanel", .size = {520, 660}, .modal = true});
+  pf::PanelKit::Panel help =
+      kit.AddPanel({.name = "BugFixPanel", .size = {520, 660}, .modal = true});
   AddPanelText(kit, help, "BugFixPanelText", "", {470, 480}, 22);
   AddChoices(kit, help, -270,
              {{"BugFixPanelCloseBtn", "닫기", "CloseBtnText", "OptionCntl.BugFixPanelOff"}});

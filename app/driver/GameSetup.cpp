@@ -32,7 +32,8 @@ void InstallGame(pf::Engine& engine, GameSettings settings) {
   // running; then the stats by level are written for every thing's stored level, the restored
   // ones included.
   auto shared = std::make_shared<const GameSettings>(std::move(settings));
-  engine.AddSceneBuilder("Main", [shared](pf::Scene& scene) { BuildShellPlayScene(scene, *shared); });
+  engine.AddSceneBuilder("Main",
+                         [shared](pf::Scene& scene) { BuildShellPlayScene(scene, *shared); });
   engine.AddSceneBuilder("Main", BuildStateScene);
   engine.AddSceneBuilder("Main", BuildPlayScene);
   engine.AddSceneBuilder("Main", BuildCloudRepairScene);
@@ -40,7 +41,8 @@ void InstallGame(pf::Engine& engine, GameSettings settings) {
   engine.AddSceneBuilder("Main", BuildThingsScene);
   engine.AddSceneBuilder("Main", BuildGrowthScene);
   engine.AddSceneBuilder("Main", BuildCloudScene);
-  engine.AddSceneBuilder("Main", [shared](pf::Scene& scene) { BuildShellOptionsScene(scene, *shared); });
+  engine.AddSceneBuilder("Main",
+                         [shared](pf::Scene& scene) { BuildShellOptionsScene(scene, *shared); });
 }
 
 AssetNames GameAssetNames() {

@@ -22,7 +22,8 @@ void LinkOpener::operator()(const std::string& url) const {
     log_->Write("link not opened (only an https address is opened): " + url);
     return;
   }
-  if (!spawn_({"xdg-open", url})) log_->Write("link not opened (xdg-open cannot be started): " + url);
+  if (!spawn_({"xdg-open", url}))
+    log_->Write("link not opened (xdg-open cannot be started): " + url);
 }
 
 bool LinkOpener::IsOpenable(const std::string& url) {

@@ -39,7 +39,8 @@ std::vector<std::filesystem::path> SettingsPlaces() {
   std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
     places.push_back(program.parent_path() / GameSettings::kFileName);
-    places.push_back(program.parent_path().parent_path() / "share/tapbreak" / GameSettings::kFileName);
+    const std::filesystem::path install = program.parent_path().parent_path() / "share/tapbreak";
+    places.push_back(install / GameSettings::kFileName);
   }
   places.emplace_back(TAPBREAK_SETTINGS_SOURCE);
   return places;

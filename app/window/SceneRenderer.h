@@ -38,7 +38,8 @@ class SceneRenderer {
   const DrawList& Build(pf::Engine& engine, float scale);
   // The field being edited: drawn with the typed text, then the text the input method is
   // still composing (highlighted), then a caret, instead of its own text.
-  void SetEditing(std::uint64_t objectId, const std::string& typed, const std::string& composing = "") {
+  void SetEditing(std::uint64_t objectId, const std::string& typed,
+                  const std::string& composing = "") {
     editingId_ = objectId;
     editText_ = typed;
     composingText_ = composing;

@@ -207,7 +207,8 @@ struct GameWindow::Impl {
     auto toWindow = [&box](float x, float y) {
       float px = static_cast<float>(box.viewport.x) + (x + kLogicalWidth / 2.0f) * box.scale;
       float py = static_cast<float>(box.viewport.y) + (kLogicalHeight / 2.0f - y) * box.scale;
-      return SDL_Point{static_cast<int>(px / box.pixelsPerPoint), static_cast<int>(py / box.pixelsPerPoint)};
+      return SDL_Point{static_cast<int>(px / box.pixelsPerPoint),
+                       static_cast<int>(py / box.pixelsPerPoint)};
     };
     SDL_Point topLeft = toWindow(b.left, b.top), bottomRight = toWindow(b.right, b.bottom);
     SDL_Rect rect{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};

@@ -30,9 +30,10 @@ TEST(LinkOpener, OpensAnHttpsAddressOnlyWhileAllowed) {
   log.SetEcho(false);
   Opened allowed, refused;
   tb::LinkOpener on(true, log, allowed.Spawn()), off(false, log, refused.Spawn());
-  on("https://tapbreak.example/rating?x=1&y=$(id);`id`|id");
+  const std::string odd = "https://tapbreak.example/rating?x=1&y=$(id);`id`|id";
+  on(odd);
   off("https://tapbreak.example/rating");
-  EXPECT_EQ(allowed.calls, (std::vector<Args>{{"xdg-open", "https://tapbreak.example/rating?x=1&y=$(id);`id`|id"}}))
+  EXPECT_EQ(allowed.calls, (std::vector<Args>{{"xdg-open", odd}}))
       << "one argument, no shell: the address is never interpreted";
   EXPECT_TRUE(refused.calls.empty());
   EXPECT_EQ(log.Lines(), Args{"link not opened (the settings do not allow opening links): "
@@ -49,7 +50,8 @@ TEST(LinkOpener, AnythingButAnHttpsAddressIsOnlyLogged) {
     Opened opened;
     tb::LinkOpener(true, log, opened.Spawn())(url);
     EXPECT_TRUE(opened.calls.empty());
-    EXPECT_EQ(log.Lines(), Args{std::string("link not opened (only an https address is opened): ") + url});
+    EXPECT_EQ(log.Lines(),
+              Args{std::string("link not opened (only an https address is opened): ") + url});
   }
 }
 
@@ -77,7 +79,8 @@ TEST(LinkOpener, TheHeadlessProgramLogsTheLink) {
   engine->log().SetEcho(false);
   engine->app().OpenUrl("https://a.example");
   const Args lines = engine->log().Lines();
-  EXPECT_EQ(lines.back(), "link not opened (the settings do not allow opening links): https://a.example");
+  EXPECT_EQ(lines.back(),
+            "link not opened (the settings do not allow opening links): https://a.example");
 }
 
 }  // namespace

@@ -104,7 +104,8 @@ TEST(GameSettings, AMissingOrMalformedFileGivesOneLineAndNoSettings) {
   testutil::TempDir dir;
   const std::filesystem::path missing = dir.path() / "none.ini";
   const std::filesystem::path malformed = dir.path() / "bad.ini";
-  WriteFile(malformed, "review_link = https://a.example\ngift_code = secret0001 5\ngift_code secret0002\n");
+  WriteFile(malformed,
+            "review_link = https://a.example\ngift_code = secret0001 5\ngift_code secret0002\n");
   const std::filesystem::path tooLarge = dir.path() / "large.ini";
   WriteFile(tooLarge, "# " + std::string(GameSettings::kMaxFileBytes, 'x') + "\n");
   struct Case {
@@ -116,8 +117,10 @@ TEST(GameSettings, AMissingOrMalformedFileGivesOneLineAndNoSettings) {
       {missing, "settings: the settings file " + missing.string() + " is missing" + without},
       {malformed, "settings: the settings file " + malformed.string() +
                       " is malformed (line 3: no '=' (a line is: key = value))" + without},
-      {tooLarge, "settings: the settings file " + tooLarge.string() + " is larger than 65536 bytes" + without},
-      {dir.path(), "settings: the settings file " + dir.path().string() + " cannot be read" + without},
+      {tooLarge,
+       "settings: the settings file " + tooLarge.string() + " is larger than 65536 bytes" + without},
+      {dir.path(),
+       "settings: the settings file " + dir.path().string() + " cannot be read" + without},
   };
   for (const Case& c : cases) {
     pf::Log log;
@@ -131,7 +134,8 @@ TEST(GameSettings, AMissingOrMalformedFileGivesOneLineAndNoSettings) {
 
 TEST(GameSettings, TheFirstPlaceThatExistsIsRead) {
   testutil::TempDir dir;
-  const std::filesystem::path a = dir.path() / "a.ini", b = dir.path() / "b.ini", c = dir.path() / "c.ini";
+  const std::filesystem::path a = dir.path() / "a.ini", b = dir.path() / "b.ini",
+                              c = dir.path() / "c.ini";
   WriteFile(b, "review_link = https://b.example\n");
   WriteFile(c, "review_link = https://c.example\n");
   pf::Log log;
@@ -141,9 +145,10 @@ TEST(GameSettings, TheFirstPlaceThatExistsIsRead) {
 
   GameSettings none = GameSettings::LoadFirstFound({a, dir.path() / "d.ini"}, log);
   EXPECT_TRUE(none.giftCodes().empty());
-  EXPECT_EQ(Lines(log), std::vector<std::string>{"settings: no settings file tapbreak.ini (looked for " +
-                                                 a.string() + ", " + (dir.path() / "d.ini").string() +
-                                                 "); the game runs with no gift codes and no links"});
+  const std::string line = "settings: no settings file tapbreak.ini (looked for " + a.string() +
+                           ", " + (dir.path() / "d.ini").string() +
+                           "); the game runs with no gift codes and no links";
+  EXPECT_EQ(Lines(log), std::vector<std::string>{line});
 }
 
 // The program looks beside itself, in an install's share/tapbreak and in the source tree; the

@@ -71,8 +71,9 @@ TEST(LanguageLabels, EveryLabelByLanguage) {
 TEST(LanguageLabels, TheSkillBreakHintIsEmptyWithoutASkillLevel) {
   EveryLabel t;
   const auto rows = tb::LanguageLabels();
-  const LanguageLabel& hint =
-      *std::find_if(rows.begin(), rows.end(), [](const LanguageLabel& r) { return std::string(r.label) == "SkillInfoText"; });
+  const LanguageLabel& hint = *std::find_if(rows.begin(), rows.end(), [](const LanguageLabel& r) {
+    return std::string(r.label) == "SkillInfoText";
+  });
   pf::Text* label = Label(t.w.scene(), hint);
   struct Case {
     int level, language;
@@ -139,11 +140,14 @@ TEST(LanguageLabels, TheChoiceHoldsUntilTheNextStart) {
   EveryLabel t;
   t.w.engine().CallOperation("OptionCntl.EnglishLanguage");
   t.w.Frame();
-  for (const LanguageLabel& row : tb::LanguageLabels())
-    if (row.rule == tb::LabelRule::Fixed) EXPECT_EQ(Label(t.w.scene(), row)->text(), row.english) << row.label;
+  auto expectAll = [&t](bool korean) {
+    for (const LanguageLabel& row : tb::LanguageLabels())
+      if (row.rule == tb::LabelRule::Fixed)
+        EXPECT_EQ(Label(t.w.scene(), row)->text(), korean ? row.korean : row.english) << row.label;
+  };
+  expectAll(false);
   t.w.Start();
-  for (const LanguageLabel& row : tb::LanguageLabels())
-    if (row.rule == tb::LabelRule::Fixed) EXPECT_EQ(Label(t.w.scene(), row)->text(), row.korean) << row.label;
+  expectAll(true);
 }
 
 // Every start of the play scene takes the device's language, whatever was stored.

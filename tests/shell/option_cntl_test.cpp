@@ -45,8 +45,12 @@ struct Options {
     w.Sounds();
   }
   tb::OptionCntl& o() { return *w.scene().Find("OptionCntl")->Get<tb::OptionCntl>(); }
-  void Call(const std::string& op) { ASSERT_TRUE(w.engine().CallOperation("OptionCntl." + op)) << op; }
-  std::string Text(const std::string& path) { return w.scene().Find(path)->Get<pf::Text>()->text(); }
+  void Call(const std::string& op) {
+    ASSERT_TRUE(w.engine().CallOperation("OptionCntl." + op)) << op;
+  }
+  std::string Text(const std::string& path) {
+    return w.scene().Find(path)->Get<pf::Text>()->text();
+  }
   bool Shown(const std::string& path) { return w.scene().Find(path)->ActiveInHierarchy(); }
   std::string Message() { return Text("MessageText"); }
   // A finger's tap on the object, delivered in the next frame.
@@ -148,8 +152,9 @@ TEST(OptionToggles, ShakesGoOffAndBackToTheirOnValuesWithTheLabelAtOnce) {
     bool destroy;
     std::vector<float> values;  // after each press, from the default
   };
-  const Case cases[] = {{"ShakingClickOnOff", "ShakingClickBtn/ShakingClickText", false, {0, 0.01f, 0}},
-                        {"ShakingDestroyOnOff", "ShakingDestroyBtn/ShakingDestroyText", true, {0, 0.1f, 0}}};
+  const Case cases[] = {
+      {"ShakingClickOnOff", "ShakingClickBtn/ShakingClickText", false, {0, 0.01f, 0}},
+      {"ShakingDestroyOnOff", "ShakingDestroyBtn/ShakingDestroyText", true, {0, 0.1f, 0}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.op);
     Options t;
@@ -215,9 +220,10 @@ TEST(OptionMusic, TracksByTheGamesState) {
     int challenge, goldBarMode;
     Lines sounds;  // then the button's cue
   };
-  const Lines stops{"audioIdle stop", "audioFever stop", "audioChallange stop", "audioGoldBarMode stop"};
-  const Lines feverInPlay{"audioIdle play", "audioIdle pause", "audioChallange play", "audioChallange pause",
-                          "audioFever play"};
+  const Lines stops{"audioIdle stop", "audioFever stop", "audioChallange stop",
+                    "audioGoldBarMode stop"};
+  const Lines feverInPlay{"audioIdle play", "audioIdle pause", "audioChallange play",
+                          "audioChallange pause", "audioFever play"};
   const Case cases[] = {
       {1, false, 0, 0, stops},
       {1, true, 1, 0, stops},
@@ -299,7 +305,8 @@ TEST(OptionLanguage, TheButtonsStoreTheChoiceUntilTheNextStart) {
 }
 
 TEST(OptionLinks, EachButtonHandsItsLinkToTheLinkOpener) {
-  Options t(Settings("review_link = https://r.example/app\ndeveloper_link = https://d.example/dev\n"));
+  Options t(
+      Settings("review_link = https://r.example/app\ndeveloper_link = https://d.example/dev\n"));
   std::vector<std::string> opened;
   t.w.engine().app().SetLinkOpener([&](const std::string& url) { opened.push_back(url); });
   t.Call("ReviewBtn");
@@ -334,13 +341,14 @@ TEST(OptionHelp, TheHelpPanelOpensAndClosesWithItsText) {
 // The breaking loop's speed button sits in the panel beside its caption.
 TEST(OptionPanel, HoldsTheSkillSpeedButtonAndTheCloudRows) {
   Options t;
-  for (const char* name : {"SkillSpeedBtn", "SkillSpeedInfoText", "CloudSaveBtn", "SaveDataCheckBtn",
-                           "CloudLoadBtn", "ExitBtn", "CodeBtn", "ResetBtn"})
+  for (const char* name : {"SkillSpeedBtn", "SkillSpeedInfoText", "CloudSaveBtn",
+                           "SaveDataCheckBtn", "CloudLoadBtn", "ExitBtn", "CodeBtn", "ResetBtn"})
     EXPECT_TRUE(t.w.scene().Find(name)->IsWithin(*t.w.scene().Find("OptionPanel"))) << name;
   EXPECT_EQ(t.w.scene().Find("CloudBtn"), nullptr) << "the options button takes its place";
   t.w.d().SkillSpeed.Set(2);
   t.Tap("OptionBtn");
-  t.w.scene().Find("OptionScrollRect")->Get<pf::ScrollView>()->SetVerticalPosition(0);  // the list's end
+  // The list's end.
+  t.w.scene().Find("OptionScrollRect")->Get<pf::ScrollView>()->SetVerticalPosition(0);
   t.Tap("SkillSpeedBtn");
   EXPECT_EQ(t.w.d().SkillSpeed.Get(), 3);
   EXPECT_EQ(t.Text("SkillSpeedBtnText"), "빠름");
@@ -432,8 +440,8 @@ TEST(GiftCodes, AnAcceptedCodeRefusesEveryLaterOneUntilTheReset) {
 // A code must match exactly; a wrong one closes the window silently and the next right one
 // still counts.
 TEST(GiftCodes, OnlyTheExactTextIsAccepted) {
-  for (const char* typed : {"wrongcode0000", "", "QUEMTAXIR3016", "quemtaxir3016 ", " quemtaxir3016",
-                            "quemtaxir301", "pivlunexa4038pivlunexa4038"}) {
+  for (const char* typed : {"wrongcode0000", "", "QUEMTAXIR3016", "quemtaxir3016 ",
+                            " quemtaxir3016", "quemtaxir301", "pivlunexa4038pivlunexa4038"}) {
     SCOPED_TRACE(std::string("'") + typed + "'");
     Options t;
     const std::string before = t.Message();
@@ -480,7 +488,8 @@ TEST(GiftCodes, TheTypedTextIsNotLoggedOrStored) {
   }
   for (const std::string& key : t.w.store().Keys()) {
     const pf::StoreEntry* e = t.w.store().Find(key);
-    if (e && e->kind == pf::StoreEntry::Kind::Text) EXPECT_EQ(e->text.find("wenstracol"), std::string::npos) << key;
+    if (e && e->kind == pf::StoreEntry::Kind::Text)
+      EXPECT_EQ(e->text.find("wenstracol"), std::string::npos) << key;
   }
 }
 
