@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
   }
   if (cl.options.headless) {
     tb::CatchTermination();
-    return tb::RunHeadless(cl.options, std::cin, std::cout, std::cerr);
+    tb::TerminableInput in(0);
+    return tb::RunHeadless(cl.options, in, std::cout, std::cerr);
   }
 #ifdef TAPBREAK_WINDOW
   return tb::RunWindow(cl.options);

@@ -24,6 +24,7 @@ constexpr const char* kRestarts[] = {
     "ChallangeMananger.ChallangeCoolTimeCountStartCoroutine",
     "BuffBtnManager.IsBuffPowerCheck",
     "BuffBtnManager.IsBuffAutoCheck",
+    "AdsMeditationManager.MeditationCoolTimeRestart",
 };
 
 // The message box, found by its tag at the moment of use.
@@ -148,11 +149,7 @@ bool CloudSaveLoadBtn::ReadCloudText(const CloudText& text) {
 
 void CloudSaveLoadBtn::LoadCoolTime() {
   for (const char* name : kRestarts) engine().operations().Call(name);
-  MeditationCoolTimeRestart();
 }
-
-// The free-gem offer's countdown is restarted here once the offer exists.
-void CloudSaveLoadBtn::MeditationCoolTimeRestart() {}
 
 // ---- Messages ----
 

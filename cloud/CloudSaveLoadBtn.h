@@ -98,7 +98,6 @@ class CloudSaveLoadBtn : public pf::Component {
   void MessageWhenReady(const std::shared_ptr<Press>& press, Action action);
   void ShowPanel(pf::Object* panel, bool open);
   std::array<std::string*, kCloudBlocks.size()> BlockFields();  // in block order
-  void MeditationCoolTimeRestart();  // the free-gem countdown: nothing yet
   CloudSaveText& SaveText();  // the text bound to the game state, on first use
   void ClickCue();
   void Debug(const std::string& line);

@@ -1,8 +1,17 @@
 #include "growth/BgSkinPanelManager.h"
 
 #include <array>
+#include <optional>
+#include <string>
+#include <utility>
 
+#include "growth/PanelOnOffManager.h"
+#include "modes/ChallangeMananger.h"
+#include "platform/Engine.h"
+#include "platform/Scene.h"
+#include "state/AudioManager.h"
 #include "state/DataCtrl.h"
+#include "state/IntMath.h"
 #include "state/Things.h"
 
 namespace tb {
@@ -10,10 +19,6 @@ namespace tb {
 namespace {
 
 DataCtrl& D() { return *DataCtrl::dataCtrl; }
-
-// The chosen backgrounds' pictures, `BG` 1 to 5.
-constexpr std::array<const char*, 5> kBackgrounds{"BgBasicMountain", "BgCrossway", "BgTowercrane",
-                                                  "BgMoon", "BgGod"};
 
 // The effects of `BG` 1 to 5 on play: the random-box chance in percent and the bonus factor
 // on hand-HP regeneration.
@@ -88,20 +93,317 @@ void Show(pf::Image* image, const char* sprite) {
   if (image && sprite) image->SetSprite(sprite);
 }
 
+void SetShown(pf::Object* o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+
+void Play(void (AudioManager::*cue)()) {
+  if (AudioManager* audio = AudioManager::audioManager) (audio->*cue)();
+}
+
+// The menu panels' operations that the refusals call; skipped while no menu manager has
+// registered them.
+constexpr const char* kGemShopOperation = "PanelOnOffManager.GemShopForGemBtn";
+constexpr const char* kGoldShopOperation = "PanelOnOffManager.GemShopForGoldBtn";
+constexpr const char* kStopHeldOperation = "PanelOnOffManager.AutoUpgradeBugFix";
+
+// The gem-priced backgrounds 2 and 3: their purchase flag and price.
+struct GemPriced {
+  IntProperty& purchased;
+  IntProperty& cost;
+};
+GemPriced GemPricedOf(std::int32_t b) {
+  DataCtrl& d = D();
+  if (b == 2) return {d.Bg02Purchased, d.Bg02Cost};
+  return {d.Bg03Purchased, d.Bg03Cost};
+}
+
+// The group of background b (1..5): 1 earth, 2 space, 3 land of god; none for another b.
+std::optional<std::int32_t> GroupOf(std::int32_t b) {
+  if (b >= 1 && b <= 3) return 1;
+  if (b == 4) return 2;
+  if (b == 5) return 3;
+  return std::nullopt;
+}
+
+// The groups of the selected things: which of the earth, universe and god flags is 1.
+struct SelectedGroups {
+  bool earth = false, universe = false, god = false;
+};
+SelectedGroups Selected() {
+  SelectedGroups g;
+  DataCtrl& d = D();
+  for (int n = 1; n <= kThingCount; ++n) {
+    if (d.Is(n).Get() != 1) continue;
+    switch (kThings[static_cast<std::size_t>(n)].kind) {
+      case ThingKind::Earth: g.earth = true; break;
+      case ThingKind::Universe: g.universe = true; break;
+      case ThingKind::God: g.god = true; break;
+      case ThingKind::GoldBar: break;
+    }
+  }
+  return g;
+}
+
+// 3 if background 3 is bought, else 2 if background 2 is, else 1.
+std::int32_t BestOwnedEarth() {
+  DataCtrl& d = D();
+  if (d.Bg03Purchased.Get() == 1) return 3;
+  if (d.Bg02Purchased.Get() == 1) return 2;
+  return 1;
+}
+
+// The confirmation's texts by background: Korean and English, the price texts fixed (five
+// blanks first, the room of the price icon).
+struct PurchaseTexts {
+  const char *korean, *english, *priceKorean, *priceEnglish;
+};
+std::optional<PurchaseTexts> PurchaseTextsOf(std::int32_t b) {
+  switch (b) {
+    case 2: return PurchaseTexts{"횡단보도로 이동합니다", "Go to the crosswalk", "     100", "     100"};
+    case 3: return PurchaseTexts{"타워크레인으로 이동합니다", "Go to tower crane", "     300", "     300"};
+    case 4: return PurchaseTexts{"우주로 이동합니다", "Go to space", "     1천억", "     100B"};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void BgSkinPanelManager::Awake() {
-  Expose("BgSkinPanelManager.BGCondition", [this] { BGCondition(); });
-  Expose("BgSkinPanelManager.EffectByBG", [this] { EffectByBG(); });
+  const std::pair<const char*, void (BgSkinPanelManager::*)()> ops[] = {
+      {"BG01BtnClick", &BgSkinPanelManager::BG01BtnClick},
+      {"BG02BtnClick", &BgSkinPanelManager::BG02BtnClick},
+      {"BG03BtnClick", &BgSkinPanelManager::BG03BtnClick},
+      {"BG04BtnClick", &BgSkinPanelManager::BG04BtnClick},
+      {"BG05BtnClick", &BgSkinPanelManager::BG05BtnClick},
+      {"PurchaseOk", &BgSkinPanelManager::PurchaseOk},
+      {"PurchaseCancle", &BgSkinPanelManager::PurchaseCancle},
+      {"BGCondition", &BgSkinPanelManager::BGCondition},
+      {"EffectByBG", &BgSkinPanelManager::EffectByBG},
+      {"BgPurchaseGemImgae", &BgSkinPanelManager::BgPurchaseGemImgae},
+      {"BtnImgaeGradationUpdate", &BgSkinPanelManager::BtnImgaeGradationUpdate},
+      {"UpdatePurchasePanelText", &BgSkinPanelManager::UpdatePurchasePanelText},
+      {"BgLvPerThing", &BgSkinPanelManager::BgLvPerThing},
+  };
+  for (const auto& [name, op] : ops)
+    Expose(std::string("BgSkinPanelManager.") + name, [this, op = op] { (this->*op)(); });
 }
 
-void BgSkinPanelManager::Update() { BGCondition(); }
+void BgSkinPanelManager::Update() {
+  BGCondition();
+  const PanelOnOffManager* panels = PanelOnOffManager::panelOnOffManager;
+  if (!panels) return;
+  if (panels->BgSkinPanelNum == 1) {
+    BgPurchaseGemImgae();
+    BtnImgaeGradationUpdate();
+    UpdatePurchasePanelText();
+    EffectByBG();
+    BgLvPerThing();
+  }
+  if (panels->ThingUpgradePanelNum == 1) BgLvPerThing();
+}
+
+// ---- the buttons ---------------------------------------------------------------------------
+
+void BgSkinPanelManager::BG01BtnClick() { ChooseEarth(1); }
+void BgSkinPanelManager::BG02BtnClick() { GemBackground(2); }
+void BgSkinPanelManager::BG03BtnClick() { GemBackground(3); }
+
+void BgSkinPanelManager::ChooseEarth(std::int32_t b) {
+  switch (D().BgLv.Get()) {
+    case 1:
+      D().BG.Set(b);
+      Play(&AudioManager::btnClick02EffectPlay);
+      break;
+    case 2: Refuse(&ChallangeMananger::MessageImpossibleUniThingOnEarth); break;
+    case 3: Refuse(&ChallangeMananger::MessageImpossibleGodThingOnEarth); break;
+  }
+}
+
+void BgSkinPanelManager::GemBackground(std::int32_t b) {
+  const GemPriced bg = GemPricedOf(b);
+  const std::int32_t purchased = bg.purchased.Get();
+  if (purchased == 0 && D().gem.Get() >= bg.cost.Get()) {
+    OpenConfirmation(b, false);
+  } else if (purchased == 0) {
+    if (ChallangeMananger* box = MessageBox()) box->MessageGemLackOn();
+    engine().operations().Call(kGemShopOperation);
+    Play(&AudioManager::btnNoEffectPlay);
+  } else if (purchased == 1) {
+    ChooseEarth(b);
+  }
+}
+
+void BgSkinPanelManager::BG04BtnClick() {
+  DataCtrl& d = D();
+  const std::int32_t purchased = d.Bg04Purchased.Get();
+  if (d.thingStage.Get() < kUniverseStage) {
+    Refuse(&ChallangeMananger::MessageNotReadyUniverseMode);
+  } else if (purchased == 0 && d.gold.Get() >= kBg04Cost) {
+    OpenConfirmation(4, true);
+  } else if (purchased == 0) {
+    Refuse(&ChallangeMananger::MessageGoldLackOn);
+    engine().operations().Call(kStopHeldOperation);
+    engine().operations().Call(kGoldShopOperation);
+  } else if (purchased == 1) {
+    const std::int32_t group = d.BgLv.Get();
+    if (group == 1) {
+      Refuse(&ChallangeMananger::MessageImpossibleEarthThingInUniverse);
+    } else if (group == 3) {
+      Refuse(&ChallangeMananger::MessageImpossibleGodThingInUniverse);
+    } else {
+      d.BG.Set(4);
+      Play(&AudioManager::btnClick02EffectPlay);
+    }
+  }
+}
+
+void BgSkinPanelManager::BG05BtnClick() {
+  DataCtrl& d = D();
+  if (d.thingStage.Get() < kGodStage) {
+    Refuse(&ChallangeMananger::MessageNotReadyGodMode);
+    return;
+  }
+  const std::int32_t group = d.BgLv.Get();
+  if (group == 1) {
+    Refuse(&ChallangeMananger::MessageImpossibleEarthThingOnGodLand);
+  } else if (group == 2) {
+    Refuse(&ChallangeMananger::MessageImpossibleUniThingOnGodLand);
+  } else {
+    d.BG.Set(5);
+    Play(&AudioManager::btnClick02EffectPlay);
+  }
+}
+
+// ---- the confirmation ----------------------------------------------------------------------
+
+void BgSkinPanelManager::OpenConfirmation(std::int32_t b, bool forGold) {
+  SetShown(PurchaseCheckPanel, true);
+  PurchaseCheckPanelNum = b;
+  SetShown(PurchaseCheckPanelGemImage, !forGold);
+  SetShown(PurchaseCheckPanelGoldImage, forGold);
+  Play(&AudioManager::btnClick02EffectPlay);
+}
+
+void BgSkinPanelManager::HideConfirmation() { SetShown(PurchaseCheckPanel, false); }
+
+// The balance is tested again here: gems may have been spent elsewhere while the confirmation
+// stood open. Short of it, the confirmation closes as a cancel does and nothing is paid.
+void BgSkinPanelManager::PurchaseOk() {
+  DataCtrl& d = D();
+  const std::int32_t b = PurchaseCheckPanelNum;
+  if (b == 4) {
+    const double gold = d.gold.Get();
+    if (!(gold >= kBg04Cost)) {
+      HideConfirmation();
+      PurchaseCheckPanelNum = 1;
+      Refuse(&ChallangeMananger::MessageGoldLackOn);
+      return;
+    }
+    d.gold.Set(gold - kBg04Cost);
+    d.Bg04Purchased.Set(1);
+  } else if (b == 2 || b == 3) {
+    const GemPriced bg = GemPricedOf(b);
+    const std::int32_t gems = d.gem.Get(), cost = bg.cost.Get();
+    if (gems < cost) {
+      HideConfirmation();
+      PurchaseCheckPanelNum = 1;
+      Refuse(&ChallangeMananger::MessageGemLackOn);
+      return;
+    }
+    d.gem.Set(SaturateToInt32(std::int64_t{gems} - cost));
+    bg.purchased.Set(1);
+  } else {
+    HideConfirmation();
+    return;
+  }
+  d.BG.Set(b);
+  Play(&AudioManager::btnOKEffectPlay);
+  HideConfirmation();
+}
+
+void BgSkinPanelManager::PurchaseCancle() {
+  HideConfirmation();
+  PurchaseCheckPanelNum = 1;
+  Play(&AudioManager::btnNoEffectPlay);
+}
+
+void BgSkinPanelManager::Refuse(void (ChallangeMananger::*message)()) {
+  if (ChallangeMananger* box = MessageBox()) (box->*message)();
+  Play(&AudioManager::btnNoEffectPlay);
+}
+
+ChallangeMananger* BgSkinPanelManager::MessageBox() const {
+  pf::Object* o = scene().FindWithTag("challangeManager");
+  return o ? o->Get<ChallangeMananger>() : nullptr;
+}
+
+// ---- the panel's steps ---------------------------------------------------------------------
+
+void BgSkinPanelManager::BgPurchaseGemImgae() {
+  DataCtrl& d = D();
+  const std::pair<pf::Object*, std::int32_t> markers[] = {{BG02GemImage, d.Bg02Purchased.Get()},
+                                                          {BG03GemImage, d.Bg03Purchased.Get()},
+                                                          {BG04GemImage, d.Bg04Purchased.Get()}};
+  for (const auto& [marker, purchased] : markers)
+    if (purchased == 0 || purchased == 1) SetShown(marker, purchased == 0);
+  SetShown(BG05GemImage, d.thingStage.Get() < kGodStage);
+}
+
+void BgSkinPanelManager::BtnImgaeGradationUpdate() {
+  const std::int32_t bg = D().BG.Get();
+  if (bg < 1 || bg > 5) return;
+  const std::array<pf::Image*, 5> buttons{BG01Btn, BG02Btn, BG03Btn, BG04Btn, BG05Btn};
+  for (std::int32_t b = 1; b <= 5; ++b)
+    if (pf::Image* button = buttons[static_cast<std::size_t>(b - 1)])
+      button->SetColor(b == bg ? kChosen : kShaded);
+}
+
+void BgSkinPanelManager::UpdatePurchasePanelText() {
+  const std::int32_t language = D().LanguageSetting.Get();
+  const auto texts = PurchaseTextsOf(PurchaseCheckPanelNum);
+  if (!texts || (language != 1 && language != 2)) return;
+  const bool korean = language == 1;
+  if (PuchasePanelText) PuchasePanelText->SetText(korean ? texts->korean : texts->english);
+  if (GemText) GemText->SetText(korean ? texts->priceKorean : texts->priceEnglish);
+}
+
+void BgSkinPanelManager::BgLvPerThing() {
+  DataCtrl& d = D();
+  if (const auto group = GroupOf(d.BG.Get())) d.BgLv.Set(*group);
+  const SelectedGroups selected = Selected();
+  const bool godLand = d.thingStage.Get() >= kGodStage;
+  const bool space = d.Bg04Purchased.Get() == 1;
+  switch (d.BgLv.Get()) {
+    case 1:
+      if (selected.universe) {
+        if (space) d.BG.Set(4);
+      } else if (selected.god && godLand) {
+        d.BG.Set(5);
+      }
+      break;
+    case 2:
+      if (selected.earth) {
+        d.BG.Set(BestOwnedEarth());
+      } else if (selected.god && godLand) {
+        d.BG.Set(5);
+      }
+      break;
+    case 3:
+      if (selected.earth) {
+        d.BG.Set(BestOwnedEarth());
+      } else if (selected.universe && space) {
+        d.BG.Set(4);
+      }
+      break;
+  }
+}
 
 void BgSkinPanelManager::BGCondition() {
   const int planet = D().isPlanet.Get();
   if (planet == 0) {
     const int bg = D().BG.Get();
-    if (bg >= 1 && bg <= 5) Show(BgImage, kBackgrounds[static_cast<std::size_t>(bg - 1)]);
+    if (bg >= 1 && bg <= 5) Show(BgImage, kBgSkinPictures[static_cast<std::size_t>(bg - 1)]);
     Show(PlanetBG, kEmpty);
     return;
   }
@@ -166,7 +468,7 @@ void BgSkinPanelManager::EffectByBG() {
 }
 
 std::vector<std::string> BgSkinSpriteNames() {
-  std::vector<std::string> names(kBackgrounds.begin(), kBackgrounds.end());
+  std::vector<std::string> names(kBgSkinPictures.begin(), kBgSkinPictures.end());
   names.insert(names.end(), {kEmpty, kUniverseBg, kUniverseBg02, kPlanetAir[0], kPlanetAir[1]});
   for (const PlanetThing& p : kPlanetThings)
     for (const Family* f : {&p.zoomIn, &p.zoomOut, &p.broken}) {

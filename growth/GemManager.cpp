@@ -1,7 +1,15 @@
 #include "growth/GemManager.h"
 
+#include <string>
+#include <utility>
+
+#include "modes/ChallangeMananger.h"
 #include "modes/StageTable.h"
+#include "platform/Engine.h"
+#include "platform/Scene.h"
+#include "state/AudioManager.h"
 #include "state/DataCtrl.h"
+#include "state/IntMath.h"
 
 namespace tb {
 
@@ -17,24 +25,113 @@ constexpr StageAmounts kGemToGoldByStage{
     1e27,   3e27,   5e27,   1e28,   5e28,   1e29,   5e29,                          // 51-57
 };
 
+// The three exchanges: gems paid, and the gold received in units of `gemToGoldReward`.
+constexpr std::int32_t kGems10 = 10, kGems100 = 100, kGems1000 = 1000;
+constexpr double kTimes10 = 1, kTimes100 = 13, kTimes1000 = 150;
+
+// The refusal for lack of gems brings up the shop at its gem section; skipped while no menu
+// manager has registered it.
+constexpr const char* kGemShopOperation = "PanelOnOffManager.GemShopForGemBtn";
+
+DataCtrl& D() { return *DataCtrl::dataCtrl; }
+
+void Play(void (AudioManager::*cue)()) {
+  if (AudioManager* audio = AudioManager::audioManager) (audio->*cue)();
+}
+
+constexpr auto kCut = LastPiece::Cut;
+constexpr auto kNearest = LastPiece::Nearest;
+
+// Korean: the highest non-zero group of four digits with its unit, then the next lower group
+// when it is not zero; the highest unit takes every digit above it.
+constexpr UnitGroupTier kKoreanTiers[] = {
+    {4, {4}, 1, true, kCut},        {8, {8, 4}, 2, false, kCut},
+    {12, {12, 8}, 2, false, kCut},  {16, {16, 12}, 2, false, kCut},
+    {20, {20, 16}, 2, false, kCut}, {24, {24, 20}, 2, false, kCut},
+    {28, {28, 24}, 2, false, kCut},
+};
+// English: the count of the highest unit reached, then the rest in the next lower unit (none
+// under M) when it is not zero.
+constexpr UnitGroupTier kEnglishTiers[] = {
+    {6, {6}, 1, true, kNearest},
+    {9, {9, 6}, 2, false, kNearest},
+    {12, {12, 9}, 2, false, kNearest},
+};
+constexpr UnitGroupFormat kKorean{UnitLanguage::Korean, "", "원", "원", kKoreanTiers, true, true};
+constexpr UnitGroupFormat kEnglish{UnitLanguage::English, "", "", "", kEnglishTiers, true, true};
+
+void Write(pf::Text* text, std::string value) {
+  if (text) text->SetText(std::move(value));
+}
+
 }  // namespace
+
+constinit const UnitGroupDisplay kGemToGoldTextFormat{kKorean, kEnglish};
 
 GemManager* GemManager::gemManager = nullptr;
 
 void GemManager::Awake() {
   gemManager = this;
-  Expose("GemManager.GemToGoldRewardCalculrate", [this] { GemToGoldRewardCalculrate(); });
+  const std::pair<const char*, void (GemManager::*)()> ops[] = {
+      {"UpdateGemText", &GemManager::UpdateGemText},
+      {"GemToGoldRewardCalculrate", &GemManager::GemToGoldRewardCalculrate},
+      {"GemToGoldInfoTextUpdate", &GemManager::GemToGoldInfoTextUpdate},
+      {"GemToGold100", &GemManager::GemToGold100},
+      {"GemToGold1000", &GemManager::GemToGold1000},
+      {"GemToGold10000", &GemManager::GemToGold10000},
+  };
+  for (const auto& [name, op] : ops)
+    Expose(std::string("GemManager.") + name, [this, op = op] { (this->*op)(); });
 }
 
 void GemManager::OnDestroy() {
   if (gemManager == this) gemManager = nullptr;
 }
 
-void GemManager::Update() { GemToGoldRewardCalculrate(); }
+void GemManager::Update() {
+  UpdateGemText();
+  GemToGoldRewardCalculrate();
+  GemToGoldInfoTextUpdate();
+}
+
+void GemManager::UpdateGemText() { Write(GemText, WholeNumberText(D().gem.Get())); }
 
 void GemManager::GemToGoldRewardCalculrate() {
-  if (auto gold = AmountAtStage(kGemToGoldByStage, DataCtrl::dataCtrl->thingStage.Get()))
-    gemToGoldReward = *gold;
+  if (auto gold = AmountAtStage(kGemToGoldByStage, D().thingStage.Get())) gemToGoldReward = *gold;
+}
+
+void GemManager::GemToGoldInfoTextUpdate() {
+  const UnitGroupFormat* format = kGemToGoldTextFormat.ForLanguage(D().LanguageSetting.Get());
+  const auto amount = AmountAtStage(kGemToGoldByStage, D().thingStage.Get());
+  if (!format || !amount) return;
+  Write(GemToGold10text, FormatUnitGroups(kTimes10 * *amount, *format));
+  Write(GemToGold100text, FormatUnitGroups(kTimes100 * *amount, *format));
+  Write(GemToGold1000text, FormatUnitGroups(kTimes1000 * *amount, *format));
+}
+
+void GemManager::GemToGold100() { Exchange(kGems10, kTimes10); }
+void GemManager::GemToGold1000() { Exchange(kGems100, kTimes100); }
+void GemManager::GemToGold10000() { Exchange(kGems1000, kTimes1000); }
+
+void GemManager::Exchange(std::int32_t gems, double times) {
+  DataCtrl& d = D();
+  const double gold = d.gold.Get();
+  const double pay = times * gemToGoldReward;  // the amount of this moment
+  if (!(gold + pay > 0)) {  // a negative balance, or no amount yet and no gold
+    Play(&AudioManager::btnNoEffectPlay);
+    return;
+  }
+  const std::int32_t have = d.gem.Get();
+  if (have < gems) {  // a negative balance pays nothing either
+    if (pf::Object* o = scene().FindWithTag("challangeManager"))
+      if (auto* box = o->Get<ChallangeMananger>()) box->MessageGemLackOn();
+    Play(&AudioManager::btnNoEffectPlay);
+    engine().operations().Call(kGemShopOperation);
+    return;
+  }
+  d.gem.Set(SubWrap(have, gems));  // have >= gems > 0: never wraps
+  d.gold.Set(gold + pay);
+  Play(&AudioManager::btnGemEffectPlay);
 }
 
 }  // namespace tb

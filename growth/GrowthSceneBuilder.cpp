@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "growth/AchivePanelBuilder.h"
 #include "growth/BgSkinPanelManager.h"
+#include "growth/BgSkinPanelManagerPanel.h"
 #include "growth/BuffBtnManager.h"
 #include "growth/BuffBtnManagerPanel.h"
 #include "growth/GachaManager.h"
 #include "growth/GemManager.h"
+#include "growth/GemManagerPanel.h"
 #include "growth/GrowthScenePanels.h"
 #include "growth/ItemManager.h"
 #include "growth/MenuPanels.h"
@@ -163,13 +166,14 @@ void BuildGrowthScene(pf::Scene& scene) {
   buffs->SetTag("buffBtnManager");
   BuildBuffBtnPanel(scene, *buffs->Add<BuffBtnManager>());
 
-  scene.Create("GemManager")->Add<GemManager>();
+  auto* gems = scene.Create("GemManager")->Add<GemManager>();
 
   // The backgrounds draw on the play screen's background objects.
   auto* bgs = scene.Create("BgSkinPanelManager")->Add<BgSkinPanelManager>();
   bgs->BgImage = ImageOf(scene, "BGImage");
   bgs->PlanetBG = ImageOf(scene, "PlanetBG");
   bgs->ChallangeBgImage = ImageOf(scene, "ChallangeBGImage");
+  BuildBgSkinPanel(scene, *bgs);
 
   // Equipment sets the item factors after the play screen's frame step: a factor changed in
   // one frame reaches the tap's damage from the next.
@@ -177,18 +181,22 @@ void BuildGrowthScene(pf::Scene& scene) {
   auto* gacha = scene.Create("GachaManager")->Add<GachaManager>();
 
   pf::PanelKit kit(scene);
+  BuildAchivePanel(scene, kit);
   for (ItemSlot slot : kItemSlots) BuildItemPage(kit, slot);
   BuildGachaPage(kit);
   BuildGachaPopUp(kit, gacha);
   // The menu panels: the hand-upgrade panel with its upgrade and hold components (shown until
-  // the manager's first frame step, so that they wake with the scene), the player-info and
-  // backgrounds panels, the shop taking in the item pages and the draws.
+  // the manager's first frame step, so that they wake with the scene), the player-info panel,
+  // the shop taking in the item pages and the draws (the backgrounds panel is built with its
+  // manager above).
   BuildHandUpgradePanel(kit, scene);
   BuildMenuPanel(kit, scene, {"PlayerInfoPanel", "PlayerInfoText", "내정보", "My Info"});
-  BuildMenuPanel(kit, scene, {"BgSkinPanel", "BgSkingText", "배경", "Background"});
   pf::Object* shopScrollRect = BuildShopPanel(kit, scene);
+  // The gem counter in the top bar, and the exchange in the shop's place for it.
+  BuildGemManagerObjects(scene, *gems);
   AddMenuPanels(scene, kit, shopScrollRect);
   AddBottomMenu(kit);
+  AddAchiveButtonAndGems(scene, kit);
   // The draw pop-up over the shop and the bottom menu; the message box over everything.
   gacha->GachaBlack->SetAsLastSibling();
   if (pf::Object* box = scene.Find("Message")) box->SetAsLastSibling();

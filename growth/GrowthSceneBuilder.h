@@ -5,18 +5,21 @@ namespace tb {
 
 // Adds the growth objects to the play scene "Main", after the play screen's, in this order
 // (their start and frame order): `BuffBtnManager` (its buff panel in the play
-// builder's `BuffBtnPanel`), `GemManager` (the gem exchange's amount,
-// which the gold-bar mode reads), `BgSkinPanelManager` (drawing on the play builder's
-// `BGImage`, `PlanetBG` and `ChallangeBGImage`), `ItemManager` (the item factors, after the
-// play screen's frame step), `GachaManager`; the item shop's pages `GlovesPanel`,
-// `ClothesPanel`, `HealerPanel`, `TeacherPanel` and `GachaPanel` (the draws) and the draw pop-up
-// `GachaBlack`, built with the panel kit; the menu panels `HandUpgradePanel` (with the upgrade
-// and hold-to-repeat components on its buttons), `PlayerInfoPanel`, `BgSkinPanel` and
+// builder's `BuffBtnPanel`), `GemManager` (the gem exchange's amount, which the gold-bar mode
+// reads), `BgSkinPanelManager` (drawing on the play builder's `BGImage`, `PlanetBG` and
+// `ChallangeBGImage`) with the backgrounds panel `BgSkinPanel`, `ItemManager` (the item
+// factors, after the play screen's frame step), `GachaManager`, `AchiveManager` (the
+// achievements, with their panel `AchivePanel` under the menus); the item shop's pages
+// `GlovesPanel`, `ClothesPanel`, `HealerPanel`, `TeacherPanel` and `GachaPanel` (the draws) and
+// the draw pop-up `GachaBlack`, built with the panel kit; the menu panels `HandUpgradePanel`
+// (with the upgrade and hold-to-repeat components on its buttons), `PlayerInfoPanel` and
 // `ShopPanel` (with `ShopManager`; the shop takes the item pages and the draws into its list);
-// `PanelOnOffManager`. Then, in draw order: the menus' close layer `UIPanel` with the menu
-// panels moved over it (the catalogue's `ThingUpgradePanel` comes from an earlier builder) and
-// its close button `UIPanelCloseBtn`; the bottom menu `BottomUI` with the five menu buttons; the
-// draw pop-up; and the message box moved over them all.
+// the gem counter in the top bar and the gem exchange's rows in the shop
+// (growth/GemManagerPanel.h); `PanelOnOffManager`. Then, in draw order: the menus' close layer
+// `UIPanel` with the menu panels moved over it (the catalogue's `ThingUpgradePanel` comes from
+// an earlier builder) and its close button `UIPanelCloseBtn`; the bottom menu `BottomUI` with
+// the five menu buttons, and the achievements button `AchieveBtn` in its last slot; the flying
+// gems' parent `GemSpawnPos`; the draw pop-up; and the message box moved over them all.
 void BuildGrowthScene(pf::Scene& scene);
 
 }  // namespace tb

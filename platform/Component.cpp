@@ -92,6 +92,7 @@ bool Component::IsRoutineRunning(const std::string& name) const {
 }
 
 void Component::Expose(const std::string& qualifiedName, std::function<void()> fn) {
+  exposed_ = true;
   engine().operations().Add(qualifiedName, this, std::move(fn));
 }
 

@@ -77,6 +77,7 @@ class Component {
   bool started_ = false;
   bool destroyed_ = false;
   bool enabledCallbackState_ = false;  // whether OnEnable was the last of the pair called
+  bool exposed_ = false;  // it registered an operation: its removal unregisters them
 };
 
 }  // namespace pf

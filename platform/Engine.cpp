@@ -178,7 +178,10 @@ void Engine::Frame() {
   now_ += kTicksPerFrame;
   backDown_ = false;
 
-  // 1. Platform completions that are due, in the order they were posted.
+  // 1. Platform completions that are due, in the order they were posted, then the posts of
+  // other threads.
+  for (auto& fn : mainThreadQueue_->TakeAll())
+    completions_.push_back({frame_, ++completionSeq_, std::move(fn)});
   std::vector<Completion> due;
   for (auto it = completions_.begin(); it != completions_.end();) {
     if (it->frame <= frame_) {

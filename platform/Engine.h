@@ -3,7 +3,8 @@
 // operation registry and the handles to the store, sound and phone services.
 //
 // Frame order (Engine::Frame), used everywhere:
-//   1. platform completions that are due (phone services);
+//   1. platform completions that are due (phone services), then what other threads posted
+//      (mainThreadQueue) before the frame began;
 //   2. pending starts: Start of every awake, active component not started yet;
 //   3. physics step and collision callbacks;
 //   4. input: pointer down, move, up and click (a tap delivers down, up and click, in that
@@ -33,6 +34,7 @@
 #include "platform/Application.h"
 #include "platform/AudioSource.h"
 #include "platform/Log.h"
+#include "platform/MainThreadQueue.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Store.h"
@@ -117,8 +119,12 @@ class Engine {
   // Phone services (set up by the program; recording fakes by default).
   Services& services() { return *services_; }
   void SetServices(std::unique_ptr<Services> services);
-  // Runs `fn` at step 1 of a later frame, at least `frames` (>= 1) frames from now.
+  // Runs `fn` at step 1 of a later frame, at least `frames` (>= 1) frames from now. Main
+  // thread only.
   void PostCompletion(int frames, std::function<void()> fn);
+  // The one door for other threads: what they post runs at step 1 of the next frame, on the
+  // main thread. A worker keeps the shared queue, so a post after the engine is gone is safe.
+  const std::shared_ptr<MainThreadQueue>& mainThreadQueue() const { return mainThreadQueue_; }
 
   // Input, delivered at step 4 of the next frame. Points are world pixels.
   //
@@ -183,6 +189,7 @@ class Engine {
   };
   std::vector<Completion> completions_;
   std::uint64_t completionSeq_ = 0;
+  std::shared_ptr<MainThreadQueue> mainThreadQueue_ = std::make_shared<MainThreadQueue>();
   struct InputEvent {
     enum class Kind { Down, Move, Up, Wheel, Back, Text } kind;
     Vec2 point;

@@ -198,7 +198,7 @@ void Scene::RunDestroyCallbacks(Object& top) {
         c->destroyed_ = true;
         RemoveTimersOf(c);
         StopRoutinesOf(c);
-        engine_->operations().RemoveOwner(c);
+        if (c->exposed_) engine_->operations().RemoveOwner(c);
       }
     }
     if (!ranAny) return;
@@ -216,7 +216,7 @@ void Scene::DestroyObjects(const std::vector<Object*>& tops) {
       c->destroyed_ = true;  // moved in by a callback: removed without callbacks of its own
       RemoveTimersOf(c.get());
       StopRoutinesOf(c.get());
-      engine_->operations().RemoveOwner(c.get());
+      if (c->exposed_) engine_->operations().RemoveOwner(c.get());
     }
     for (auto& ch : x.children_) mark(*ch);
   };

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 namespace pf {
 
@@ -34,6 +35,10 @@ const char* DependencyStatusName(DependencyStatus status) {
     case DependencyStatus::UnavailableOther: return "UnavailableOther";
   }
   return "UnavailableOther";
+}
+
+const char* AdNetworkName(AdNetwork network) {
+  return network == AdNetwork::First ? "first" : "second";
 }
 
 std::optional<ServiceStatus> ServiceStatusNamed(std::string_view name) {
@@ -93,7 +98,7 @@ void ServiceScript::OpenNotification(bool remote, std::string actionId, bool inF
 Services::Services(std::unique_ptr<GameServices> games, std::unique_ptr<SavedGames> savedGames,
                    std::unique_ptr<Analytics> analytics,
                    std::unique_ptr<Notifications> notifications,
-                   std::unique_ptr<ReviewPrompt> review,
+                   std::unique_ptr<ReviewPrompt> review, std::unique_ptr<Ads> ads,
                    std::shared_ptr<std::vector<std::string>> log,
                    std::unique_ptr<ServiceScript> script, bool scriptable)
     : log_(std::move(log)),
@@ -103,7 +108,8 @@ Services::Services(std::unique_ptr<GameServices> games, std::unique_ptr<SavedGam
       savedGames_(std::move(savedGames)),
       analytics_(std::move(analytics)),
       notifications_(std::move(notifications)),
-      review_(std::move(review)) {}
+      review_(std::move(review)),
+      ads_(std::move(ads)) {}
 
 Services::~Services() = default;
 
@@ -241,15 +247,27 @@ class FakeSavedGames final : public SavedGames, FakeBase {
   std::map<std::uint64_t, std::string> open_;
 };
 
+// The fakes answer the dependency check in a later frame; on the desktop (`worker`) a worker
+// thread answers, through the engine's queue for other threads.
 class FakeAnalytics final : public Analytics, FakeBase {
  public:
-  using FakeBase::FakeBase;
+  FakeAnalytics(Engine& engine, CallLog log, ServiceScript& script, bool debugEcho, bool worker)
+      : FakeBase(engine, std::move(log), script, debugEcho), worker_(worker) {}
+  ~FakeAnalytics() override { JoinWorkers(); }
+
   void CheckDependencies(std::function<void(DependencyStatus)> done) override {
     Record("Analytics.checkDependencies");
     DependencyStatus status = script_.TakeFailure("Analytics.checkDependencies")
                                   ? DependencyStatus::UnavailableOther
                                   : script_.dependencyStatus;
-    Later([status, done = std::move(done)] { done(status); });
+    if (!worker_) return Later([status, done = std::move(done)] { done(status); });
+    JoinWorkers();  // the earlier checks are long done
+    workers_.emplace_back([queue = engine_.mainThreadQueue(), alive = std::weak_ptr<int>(alive_),
+                           status, done = std::move(done)]() mutable {
+      queue->Post([alive, status, done = std::move(done)] {
+        if (!alive.expired()) done(status);
+      });
+    });
   }
   void LogLogin() override { Log("Analytics.logLogin", "Analytics.logLogin"); }
   void LogEvent(const std::string& name) override { Log("Analytics.logEvent", EventLine(name)); }
@@ -267,6 +285,12 @@ class FakeAnalytics final : public Analytics, FakeBase {
     if (auto failure = script_.TakeFailure(operation))
       throw ServiceError(operation + " failed: " + ServiceStatusName(*failure));
   }
+  void JoinWorkers() {
+    for (std::thread& t : workers_) t.join();
+    workers_.clear();
+  }
+  bool worker_;
+  std::vector<std::thread> workers_;
 };
 
 class FakeNotifications final : public Notifications, FakeBase {
@@ -316,6 +340,21 @@ class FakeReview final : public ReviewPrompt, FakeBase {
     return script_.reviewAllowed;
   }
   void Show() override { Record("Review.show"); }
+};
+
+class FakeAds final : public Ads, FakeBase {
+ public:
+  using FakeBase::FakeBase;
+  void Initialize(AdNetwork network, const std::string& appId) override {
+    Record(std::string("Ads.initialize ") + AdNetworkName(network) + " " + appId);
+  }
+  void LoadRewardedVideo(const std::string& adUnitId, const std::string& testDeviceId) override {
+    Record("Ads.loadRewardedVideo " + adUnitId + " testDevice=" + testDeviceId);
+  }
+  void CreateBanner(const std::string& adUnitId, const std::string& testDeviceId) override {
+    Record("Ads.createBanner " + adUnitId + " bottom testDevice=" + testDeviceId);
+  }
+  void HideBanner() override { Record("Ads.hideBanner"); }
 };
 
 // ---- The desktop's saved games.
@@ -482,9 +521,10 @@ std::unique_ptr<Services> MakeServices(Engine& engine, const std::string* dataDi
     saves = std::make_unique<FakeSavedGames>(engine, log, s, false);
   return std::make_unique<Services>(
       std::make_unique<FakeGames>(engine, log, s, echo), std::move(saves),
-      std::make_unique<FakeAnalytics>(engine, log, s, echo),
+      std::make_unique<FakeAnalytics>(engine, log, s, echo, /*worker=*/echo),
       std::make_unique<FakeNotifications>(engine, log, s, echo),
-      std::make_unique<FakeReview>(engine, log, s, echo), log, std::move(script), !dataDir);
+      std::make_unique<FakeReview>(engine, log, s, echo),
+      std::make_unique<FakeAds>(engine, log, s, echo), log, std::move(script), !dataDir);
 }
 
 }  // namespace

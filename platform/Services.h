@@ -1,6 +1,6 @@
 #pragma once
-// Phone services: game services, saved games, analytics, local notifications and the
-// review prompt.
+// Phone services: game services, saved games, analytics, local notifications, the review
+// prompt and the two ad networks.
 //
 // Every completion runs at step 1 of a later frame (Engine::PostCompletion), never inside the
 // call that asked for it, and exactly once. A completion runs even when the component that
@@ -89,7 +89,8 @@ std::optional<DependencyStatus> DependencyStatusNamed(std::string_view name);  /
 class Analytics {
  public:
   virtual ~Analytics() = default;
-  // Starts the check (which may repair what it finds); done(status) follows.
+  // Starts the check (which may repair what it finds); done(status) follows on the main
+  // thread, whichever thread the service answers on.
   virtual void CheckDependencies(std::function<void(DependencyStatus)> done) = 0;
   // Each throws ServiceError when the service fails.
   virtual void LogLogin() = 0;  // the service's own standard login event
@@ -142,6 +143,23 @@ class ReviewPrompt {
   virtual void Show() = 0;
 };
 
+// The two ad networks, over a layer that shows nothing: each call is recorded and does
+// nothing else (no ad is loaded, kept or ever shown).
+enum class AdNetwork { First, Second };
+const char* AdNetworkName(AdNetwork network);  // "first", "second"
+
+class Ads {
+ public:
+  virtual ~Ads() = default;
+  // Initialises the network with its application (first) or game (second) identifier.
+  virtual void Initialize(AdNetwork network, const std::string& appId) = 0;
+  // The first network: a rewarded video of that ad unit, asked for the given test device.
+  virtual void LoadRewardedVideo(const std::string& adUnitId, const std::string& testDeviceId) = 0;
+  // The first network: its banner of that ad unit at the bottom of the screen, and its hiding.
+  virtual void CreateBanner(const std::string& adUnitId, const std::string& testDeviceId) = 0;
+  virtual void HideBanner() = 0;
+};
+
 // The recording fakes' script: what the fakes answer. Set it before the calls it is to affect.
 struct ServiceScript {
   explicit ServiceScript(Engine& engine) : engine(&engine) {}
@@ -176,11 +194,12 @@ struct ServiceScript {
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // for completions that outlive it
 };
 
-// The five services the game reaches, and their call log.
+// The six services the game reaches, and their call log.
 struct Services {
   Services(std::unique_ptr<GameServices> games, std::unique_ptr<SavedGames> savedGames,
            std::unique_ptr<Analytics> analytics, std::unique_ptr<Notifications> notifications,
-           std::unique_ptr<ReviewPrompt> review, std::shared_ptr<std::vector<std::string>> log,
+           std::unique_ptr<ReviewPrompt> review, std::unique_ptr<Ads> ads,
+           std::shared_ptr<std::vector<std::string>> log,
            std::unique_ptr<ServiceScript> script = nullptr, bool scriptable = true);
   ~Services();
 
@@ -189,6 +208,7 @@ struct Services {
   Analytics& analytics() { return *analytics_; }
   Notifications& notifications() { return *notifications_; }
   ReviewPrompt& review() { return *review_; }
+  Ads& ads() { return *ads_; }
 
   // Every call since the last take, in order, as "Service.operation arguments".
   std::vector<std::string> TakeServiceLog() { return std::exchange(*log_, {}); }
@@ -204,6 +224,7 @@ struct Services {
   std::unique_ptr<Analytics> analytics_;
   std::unique_ptr<Notifications> notifications_;
   std::unique_ptr<ReviewPrompt> review_;
+  std::unique_ptr<Ads> ads_;
 };
 
 // The recording fakes the headless driver and the tests use (the engine's default).
@@ -212,8 +233,10 @@ std::unique_ptr<Services> MakeRecordingServices(Engine& engine);
 // The desktop's stand-ins: saved games are files `<dataDir>/saves/<name>.save`, replaced
 // atomically, that need no sign-in; a name other than 1 to 64 of A-Z a-z 0-9 _ - fails with
 // BadInputError. A read never changes the file; one over 1 MiB, or that is not a regular file,
-// fails with InternalError and one debug line naming it. The rest answer as the fakes do unscripted (the player is signed in once
-// SignIn completes, nothing fails, nothing is ever opened) and echo each call to the debug log.
+// fails with InternalError and one debug line naming it. The rest answer as the fakes do
+// unscripted (the player is signed in once SignIn completes, nothing fails, nothing is ever
+// opened) and echo each call to the debug log; the analytics dependency check answers
+// Available from a worker thread, handed to the main loop (Engine::mainThreadQueue).
 std::unique_ptr<Services> MakeDesktopServices(Engine& engine, const std::string& dataDir);
 
 // `fn` wrapped to do nothing once `owner`'s object is gone: for completions that call back

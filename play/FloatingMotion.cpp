@@ -11,6 +11,9 @@ namespace {
 // at their anchors out of each other's way in the physics world's broad phase.
 constexpr pf::Vec2 kSmallCollider{4, 4};
 
+constexpr float kSpeedStep = 0.5f;   // units per second, every frame
+constexpr float kGrowthStep = 1.0f;  // per second, every frame
+
 }  // namespace
 
 pf::BodyDef FloatingTextBody() {
@@ -40,6 +43,20 @@ void FadeBy(pf::Text* text, float amount) {
   pf::Color c = text->color();
   c.a -= amount;
   text->SetColor(c);
+}
+
+void FlyToCounter(pf::Object& o, pf::Vec3 counter, float& speed, float& growth, pf::Vec3 from, pf::Vec3 to,
+                  float dt) {
+  speed += kSpeedStep;
+  growth += kGrowthStep;
+  o.SetWorldPosition(pf::MoveTowards(o.WorldPosition(), counter, speed * kPixelsPerUnit * dt));
+  o.SetLocalScale(pf::MoveTowards(from, to, growth * dt));
+}
+
+void LandOnCounter(pf::Object& o, pf::Vec3 counter, pf::Vec3 arrivalScale, double delay) {
+  if (!pf::SamePosition(o.WorldPosition(), counter)) return;
+  o.SetLocalScale(arrivalScale);
+  if (!o.destroyPending()) o.Destroy(delay);
 }
 
 StateForRemoval::StateForRemoval(pf::Component& component) : keys_(DataCtrl::dataCtrl) {

@@ -1,9 +1,12 @@
 #pragma once
-// What the play screen's flying objects (floating texts, coins) share: their unit of motion,
-// the floating texts' rise and fade, and the game state as their removal finds it.
+// What the play screen's flying objects (floating texts, coins, gems) share: their unit of
+// motion, the floating texts' rise and fade, the flight of a coin or a gem to its counter, and
+// the game state as their removal finds it.
 #include <memory>
 
 #include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Object.h"
 #include "platform/Physics.h"
 #include "platform/Ui.h"
 #include "state/StateKeys.h"
@@ -27,6 +30,16 @@ void PushUp(pf::Body* body);
 
 // Lowers the text's alpha by `amount`, without a lower bound; colour and size stay.
 void FadeBy(pf::Text* text, float amount);
+
+// One frame of a coin's or a gem's flight to its counter: `speed` (units per second) += 0.5 and
+// `growth` += 1; a straight step toward `counter` of at most speed x `dt` units, landing on it
+// when it is nearer; the local scale `from` moved toward `to` by growth x `dt` (measured from
+// `from` in every frame, not added to the last frame's scale).
+void FlyToCounter(pf::Object& o, pf::Vec3 counter, float& speed, float& growth, pf::Vec3 from, pf::Vec3 to,
+                  float dt);
+// On the counter (its position reached exactly): the arrival scale, and the removal `delay`
+// seconds later (asked once). Nothing while still on the way.
+void LandOnCounter(pf::Object& o, pf::Vec3 counter, pf::Vec3 arrivalScale, double delay);
 
 // The game state for a component that may run after the registered one is gone (a removal
 // during the scene's unload, where the game state's object may be destroyed first): the

@@ -9,8 +9,6 @@ namespace tb {
 
 namespace {
 
-constexpr float kSpeedStep = 0.5f;  // units per second, every frame
-constexpr float kScaleStep = 1.0f;  // per second, every frame
 constexpr pf::Vec3 kArrivalScale{1.7f, 1.7f, 1.7f};
 constexpr double kRemovalDelay = 0.05;  // seconds after arrival
 
@@ -43,20 +41,12 @@ void GoldSpawnMove::AddForce() {
 }
 
 void GoldSpawnMove::Move() {
-  float dt = engine().deltaTime();
-  speed += kSpeedStep;
-  scale += kScaleStep;
-  pf::Object& o = object();
-  o.SetWorldPosition(
-      pf::MoveTowards(o.WorldPosition(), GoldDestiPos->WorldPosition(), speed * kPixelsPerUnit * dt));
-  o.SetLocalScale(pf::MoveTowards(originalScale, destiScale, scale * dt));
+  FlyToCounter(object(), GoldDestiPos->WorldPosition(), speed, scale, originalScale, destiScale,
+               engine().deltaTime());
 }
 
 void GoldSpawnMove::Delete() {
-  pf::Object& o = object();
-  if (!pf::SamePosition(o.WorldPosition(), GoldDestiPos->WorldPosition())) return;
-  o.SetLocalScale(kArrivalScale);
-  if (!o.destroyPending()) o.Destroy(kRemovalDelay);
+  LandOnCounter(object(), GoldDestiPos->WorldPosition(), kArrivalScale, kRemovalDelay);
 }
 
 void GoldSpawnMove::OnDestroy() { SettleNow(); }

@@ -24,7 +24,9 @@
 //   the planet things at its upper right;
 //   the player's figure below the thing (y -250), the hand-HP and fever gauges (y -410);
 //   the buff panel (growth) in a column at the left edge beside the thing (x -284 .. -188,
-//   y 268 .. -84), between the HP bar and the skill-break bar.
+//   y 268 .. -84), between the HP bar and the skill-break bar;
+//   the shell's buttons (leaderboard, achievements screen, free gems) in a column at the right
+//   edge beside the thing (x 180 .. 284, y 180 .. -140), below the zoom button.
 // The tap area covers the play field between the top bar and the bottom edge's menu band.
 // Templates are hidden; nothing but the tap area, the panels and their buttons catches a tap.
 // Broken parts fly from their anchors and fall into the catcher below the screen.
@@ -433,7 +435,7 @@ void BuildPlayScene(pf::Scene& scene) {
   cs->PlayerAni = BuildPlayerFigure(scene);
   feverMusic->PlayerAni = cs->PlayerAni;
 
-  // Top bar: gold and power.
+  // Top bar: gold, and below it the power at the left (the gem counter takes the right).
   pf::Object* top = Place(scene, "TopBar", nullptr, {0, 451, 0}, {kWidth, 122});
   AddImage(top, kFill, kBar);
   pf::Object* goldIcon = Place(scene, "GoldIcon", top, {-230, 24, 0}, {48, 48});
@@ -442,7 +444,7 @@ void BuildPlayScene(pf::Scene& scene) {
   cs->goldText = Fit(AddText(Place(scene, "goldText", top, {20, 24, 0}, {420, 52}), "0", 42,
                              kGoldColor, true));
   AddImage(Place(scene, "PowerIcon", top, {-230, -30, 0}, {36, 36}), "icon_power");
-  cs->powerText = Fit(AddText(Place(scene, "powerText", top, {20, -30, 0}, {420, 40}), "1", 28));
+  cs->powerText = Fit(AddText(Place(scene, "powerText", top, {-74, -30, 0}, {268, 40}), "1", 28));
 
   // Selected thing, break count and the gold-bar gauge.
   cs->SeletedThingImage =
@@ -478,6 +480,8 @@ void BuildPlayScene(pf::Scene& scene) {
   // The buff panel's column, filled by the growth builder: over the play field, under the
   // flying objects, the random box and the panels.
   Place(scene, "BuffBtnPanel", nullptr, {-236, 92, 0}, {96, 352});
+  // The shell's column at the right edge, filled by the shell builder, likewise.
+  Place(scene, "ServiceBtnPanel", nullptr, {232, 20, 0}, {104, 320});
 
   // Templates of the flying objects (hidden; copies are made under the anchors). A floating
   // text's template has no text, so a copy shows nothing until the game writes its amount.

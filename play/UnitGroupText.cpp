@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <type_traits>
 
 namespace tb {
@@ -26,7 +27,7 @@ std::string Grouped(std::string_view digits, bool negative) {
   return out;
 }
 
-std::string UnsignedText(std::uint64_t magnitude, bool negative) {
+std::string UnsignedDigits(std::uint64_t magnitude) {
   char buf[24];
   char* end = buf + sizeof buf;
   char* p = end;
@@ -34,7 +35,11 @@ std::string UnsignedText(std::uint64_t magnitude, bool negative) {
     *--p = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
   } while (magnitude != 0);
-  return Grouped(std::string_view(p, static_cast<std::size_t>(end - p)), negative);
+  return std::string(p, static_cast<std::size_t>(end - p));
+}
+
+std::string UnsignedText(std::uint64_t magnitude, bool negative) {
+  return Grouped(UnsignedDigits(magnitude), negative);
 }
 
 // Whether the exact decimal value of `a` rounds up at `digits` significant digits, halves away
@@ -104,14 +109,13 @@ std::string FixedDigits(const std::string& kept, int exponent, int decimals) {
   return digits.substr(lead);
 }
 
-// The whole-number format of a finite value kept to `precision` significant digits.
-std::string RoundedText(double value, int precision) {
-  bool negative = value < 0;
-  double a = std::fabs(value);
+// The digits of a finite value of at least 0 kept to `precision` significant digits and made
+// whole, halves away from zero.
+std::string RoundedDigits(double a, int precision) {
   if (a == 0) return "0";
   int exponent = 0;
   std::string kept = KeptDigits(a, precision, exponent);
-  return Grouped(FixedDigits(kept, exponent, 0), negative);
+  return FixedDigits(kept, exponent, 0);
 }
 
 std::string NonFiniteText(double value) {
@@ -130,7 +134,7 @@ int DigitCount(std::uint64_t n) {
 
 // A value below 10^precision made whole without printing it: the kept digits reach into the
 // fraction, so only a fraction just under one half can round up through them; that narrow
-// band is left to RoundedText (returns false).
+// band is left to RoundedDigits (returns false).
 bool FastWhole(double a, int precision, double exactBelow, std::uint64_t& whole) {
   if (!(a < exactBelow)) return false;
   double integral = std::trunc(a);
@@ -151,11 +155,16 @@ bool FastWhole(double a, int precision, double exactBelow, std::uint64_t& whole)
   return true;
 }
 
+// The digits of the whole-number format of a finite value of at least 0.
+std::string WholeDigits(double a, int precision, double exactBelow) {
+  std::uint64_t whole = 0;
+  if (FastWhole(a, precision, exactBelow, whole)) return UnsignedDigits(whole);
+  return RoundedDigits(a, precision);
+}
+
 std::string WholeText(double value, int precision, double exactBelow) {
   if (!std::isfinite(value)) return NonFiniteText(value);
-  std::uint64_t whole = 0;
-  if (FastWhole(std::fabs(value), precision, exactBelow, whole)) return UnsignedText(whole, value < 0);
-  return RoundedText(value, precision);
+  return Grouped(WholeDigits(std::fabs(value), precision, exactBelow), value < 0);
 }
 
 // Units as numbers of the amount's precision: the literals 1e12f and 1e16f are the nearest
@@ -233,12 +242,77 @@ std::string GroupedForm(T amount, const UnitGroupTier& tier, const UnitGroupForm
   return out;
 }
 
+// ---- Groups cut from the digits of the whole amount ----
+
+// The whole amount's digits from 10^lo up to below 10^hi (no bound while hi < 0), as the
+// digits of a number: no leading zeros, "0" when all are zero.
+std::string DigitsBetween(std::string_view digits, int lo, int hi) {
+  const int n = static_cast<int>(digits.size());
+  const int begin = hi < 0 ? 0 : std::max(0, n - hi);
+  const int end = n - lo;
+  if (end <= begin) return "0";
+  std::string_view piece =
+      digits.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
+  const std::size_t first = piece.find_first_not_of('0');
+  return first == std::string_view::npos ? "0" : std::string(piece.substr(first));
+}
+
+// Whether the digit at 10^(power - 1) makes the piece above it nearest one more.
+bool RoundsUpBelow(std::string_view digits, int power) {
+  const int i = static_cast<int>(digits.size()) - power;
+  return power > 0 && i >= 0 && digits[static_cast<std::size_t>(i)] >= '5';
+}
+
+bool ZeroBelow(std::string_view digits, int power) {
+  return DigitsBetween(digits, 0, power) == "0";
+}
+
+// The grouped form of the whole amount's digits: the pieces and the tail as the division of
+// an exact amount would give them.
+std::string DecimalGroupedForm(std::string_view digits, const UnitGroupTier& tier,
+                               const UnitGroupFormat& format) {
+  std::string out(format.prefix);
+  const auto power = [&tier](int i) { return tier.unitPowers[static_cast<std::size_t>(i)]; };
+  if (format.dropZeroRemainder && ZeroBelow(digits, power(0))) {
+    AppendGroup(out, Grouped(DigitsBetween(digits, power(0), -1), false),
+                UnitWord(format.language, power(0)));
+    out += format.closingSuffix;
+    return out;
+  }
+  const int count = tier.unitCount;
+  for (int i = 0; i < count; ++i) {
+    std::string piece = DigitsBetween(digits, power(i), i == 0 ? -1 : power(i - 1));
+    const bool lastPiece = i == count - 1 && !tier.showTail;
+    if (lastPiece && tier.lastPiece == LastPiece::Nearest && RoundsUpBelow(digits, power(i)))
+      IncrementDigits(piece);
+    if (i > 0) out += ' ';
+    AppendGroup(out, Grouped(piece, false), UnitWord(format.language, power(i)));
+  }
+  if (tier.showTail) {
+    out += ' ';
+    out += Grouped(DigitsBetween(digits, 0, power(count - 1)), false);
+  }
+  out += format.closingSuffix;
+  return out;
+}
+
+// The digits of a positive amount's whole-number text.
+std::string DigitsOf(double a) { return WholeDigits(a, 15, 1e15); }
+std::string DigitsOf(float a) { return WholeDigits(static_cast<double>(a), 7, 1e7); }
+
 template <class T>
 std::string Format(T amount, const UnitGroupFormat& format) {
   const UnitGroupTier* tier = nullptr;
-  if (std::isfinite(amount))
+  std::string digits;  // the whole amount's, for a format that cuts its groups from digits
+  if (format.decimal && std::isfinite(amount) && amount > 0) {
+    digits = DigitsOf(amount);
+    for (const UnitGroupTier& t : format.tiers)
+      if (digits != "0" && static_cast<int>(digits.size()) > t.lowerPower) tier = &t;
+  } else if (!format.decimal && std::isfinite(amount)) {
     for (const UnitGroupTier& t : format.tiers)
       if (amount >= Unit<T>(t.lowerPower)) tier = &t;
+  }
+  if (tier && format.decimal) return DecimalGroupedForm(digits, *tier, format);
   if (!tier) {
     std::string out(format.prefix);
     out += Whole(amount);

@@ -46,6 +46,10 @@ struct UnitGroupFormat {
   std::string_view closingSuffix;  // directly after the last piece of a grouped form
   std::span<const UnitGroupTier> tiers;  // ascending; below the first: the plain form
   bool dropZeroRemainder;  // a rest of exactly 0 below the leading unit writes one group
+  // The groups are cut from the digits of the amount's whole-number text ("{0:#,###0}", 15
+  // significant digits, 7 for a float) instead of by division, so an amount that no double
+  // holds exactly (1e23 is 99999999999999991611392) groups as the number it is written as.
+  bool decimal = false;
 };
 
 // The unit word of 10^power in a language; empty where the language has no such unit.

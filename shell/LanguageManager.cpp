@@ -150,7 +150,8 @@ constexpr auto kLabels = std::to_array<LanguageLabel>({
      "도.전.실.패.\n\n능력을 더 키워오세요!",
      "Challange Fail...\n\nCome with more abilities!"},
     {S::Challange, "ReturnBtnText", nullptr, "연습장\n돌아가기", "Back to the\ntraining ground"},
-    {S::AdsMeditation, "AdsMeditationText", nullptr,
+    // The panel's wording, beside the free-gem button's own `AdsMeditationText`.
+    {S::AdsMeditation, "AdsMeditationText", "AdsMeditationPanel",
      "잠시동안 명상하고\n       10개 받기",
      "Meditate for a while and get\n             x 10(Reward)"},
     {S::AdsMeditation, "MeditationOkBtnText", nullptr,

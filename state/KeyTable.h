@@ -120,6 +120,9 @@
   X(adsKind, "adsKind", Int, "0", Device) \
   X(CriticalTempBtnNum, "CriticalTempBtnNum", Int, "0", Device) \
   X(TrashData, "TrashData", Double, "1", Cloud) \
+  /* Opened notifications: the notification handler writes them straight to the store */ \
+  X(LocalPushOpenned, "LocalPushOpenned", Int, "0", Device) \
+  X(RemotePushOpenned, "RemotePushOpenned", Int, "0", Device) \
   /* Selected thing and gold bar */ \
   X(damage, "damage", Int, "1", Cloud) \
   X(maxHp, "maxHp", Float, "10", Cloud) \

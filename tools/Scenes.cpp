@@ -772,6 +772,37 @@ const std::map<std::string, std::function<cairo_surface_t*()>>& Interface() {
          });
        }},
       {"icon_exit", [] { return IconBadge(Hex(0x8A8F99), [](cairo_t* cr) { Letter(cr, "⏻"); }); }},
+      {"icon_ranking", [] {
+         // A podium: the middle step highest, a star over it.
+         return IconBadge(Hex(0x2A8A5A), [](cairo_t* cr) {
+           cairo_rectangle(cr, -0.75, 0.05, 0.5, 0.6);
+           cairo_rectangle(cr, -0.25, -0.3, 0.5, 0.95);
+           cairo_rectangle(cr, 0.25, 0.25, 0.5, 0.4);
+           FillShaded(cr, Hex(0xF0F0F0), -0.75, -0.3, 0.75, 0.65, 0.04);
+           StarPath(cr, 0, -0.6, 0.28, 0.12, 5);
+           FillFlat(cr, Hex(0xFFD23F), 0.03);
+         });
+       }},
+      {"icon_medal", [] {
+         // A medal on its ribbon.
+         return IconBadge(Hex(0x3A5FD0), [](cairo_t* cr) {
+           cairo_move_to(cr, -0.45, -0.8);
+           cairo_line_to(cr, -0.1, -0.8);
+           cairo_line_to(cr, 0.15, -0.1);
+           cairo_line_to(cr, -0.2, -0.1);
+           cairo_close_path(cr);
+           cairo_move_to(cr, 0.45, -0.8);
+           cairo_line_to(cr, 0.1, -0.8);
+           cairo_line_to(cr, -0.15, -0.1);
+           cairo_line_to(cr, 0.2, -0.1);
+           cairo_close_path(cr);
+           FillFlat(cr, Hex(0xE8473C), 0.03);
+           Ellipse(cr, 0, 0.25, 0.45, 0.45);
+           FillShaded(cr, Hex(0xF2C14E), -0.45, -0.2, 0.45, 0.7, 0.05);
+           StarPath(cr, 0, 0.25, 0.25, 0.11, 5);
+           FillFlat(cr, Hex(0xFFF2A0), 0.02);
+         });
+       }},
       {"icon_info", [] { return IconBadge(Hex(0x3A8EF0), [](cairo_t* cr) { Letter(cr, "i"); }); }},
       {"icon_background", [] {
          // A mountain under a sun.

@@ -22,15 +22,16 @@ void InstallGame(pf::Engine& engine, GameSettings settings) {
   for (const auto& sprite : names.sprites()) engine.sprites().Add(sprite);
   engine.AddSceneBuilder("Title", BuildTitleScene);
   // The play scene's creation order, which is its order of wake-ups, starts and frame steps
-  // (and the draw order of its objects): shell (language, game services), game state, breaking
-  // loop, the stored-data repairs, modes, things, growth, cloud, and last the options panel
-  // (over the menus, holding the cloud rows). Start steps that read and write the same keys
-  // rely on it: the breaking loop restores its gauges from their stored copies; then the
-  // repairs end a game left in gold-bar mode (the HP bar they empty stays empty) and set the
-  // stored stats from their levels (the first frame step gives the hand gauge the repaired
-  // maximum); then the challenge gives back the thing and the gauges of a challenge left
-  // running; then the stats by level are written for every thing's stored level, the restored
-  // ones included.
+  // (and the draw order of its objects): shell (language, game services, analytics,
+  // notifications), game state, breaking loop, the stored-data repairs, modes, things, growth,
+  // cloud, the shell's play-screen objects (the free-gem offer, the screen buttons, the ad
+  // components), and last the options panel (over the menus and the play screen's buttons,
+  // holding the cloud rows). Start steps that read and write the same keys rely on it: the
+  // breaking loop restores its gauges from their stored copies; then the repairs end a game
+  // left in gold-bar mode (the HP bar they empty stays empty) and set the stored stats from
+  // their levels (the first frame step gives the hand gauge the repaired maximum); then the
+  // challenge gives back the thing and the gauges of a challenge left running; then the stats
+  // by level are written for every thing's stored level, the restored ones included.
   auto shared = std::make_shared<const GameSettings>(std::move(settings));
   engine.AddSceneBuilder("Main",
                          [shared](pf::Scene& scene) { BuildShellPlayScene(scene, *shared); });
@@ -41,6 +42,8 @@ void InstallGame(pf::Engine& engine, GameSettings settings) {
   engine.AddSceneBuilder("Main", BuildThingsScene);
   engine.AddSceneBuilder("Main", BuildGrowthScene);
   engine.AddSceneBuilder("Main", BuildCloudScene);
+  engine.AddSceneBuilder("Main",
+                         [shared](pf::Scene& scene) { BuildShellPlayScreen(scene, *shared); });
   engine.AddSceneBuilder("Main",
                          [shared](pf::Scene& scene) { BuildShellOptionsScene(scene, *shared); });
 }

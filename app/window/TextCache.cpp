@@ -243,7 +243,6 @@ Picture TextCache::Render(const pf::Text& text, const Layout& layout) {
   pf::Color c = text.color();
   SDL_Color base{Byte(c.r), Byte(c.g), Byte(c.b), 255};
   std::string source = text.text();
-  if (text.bestFit()) std::replace(source.begin(), source.end(), '\n', ' ');
   auto words = Words(pf::ParseColorTags(source), base);
   int size = layout.pixelSize;
   if (text.bestFit() && layout.boxWidth > 0)
@@ -254,6 +253,7 @@ Picture TextCache::Render(const pf::Text& text, const Layout& layout) {
   TTF_Font* outlined = outline > 0 ? Font(size, text.bold(), outline) : nullptr;
   if (!font || (outline > 0 && !outlined)) return out;
   ++renders_;
+  // A best-fit text breaks only where its own text does; its widest line fits the box.
   auto lines = Wrap(font, words, text.bestFit() ? 0 : layout.boxWidth);
   // A line break at the very end ends the last line; it adds no empty line below it.
   while (lines.size() > 1 && lines.back().empty()) lines.pop_back();

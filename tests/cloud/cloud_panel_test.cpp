@@ -201,7 +201,7 @@ TEST(CloudMessages, SaveSpendLoadGivesTheGoldBackAndAMalformedTextNothing) {
   g.Call("CloudLoadRe");
   g.world.Frame(5);
   EXPECT_EQ(g.d().gold.Get(), 5000);
-  EXPECT_EQ(g.d().MeditationCoolTime.Get(), 40);
+  EXPECT_EQ(g.d().MeditationCoolTime.Get(), 39);  // the loaded rest counts down at once
   EXPECT_EQ(g.d().CodeApply177.Get(), 1);
   EXPECT_EQ(g.Message(), kLoading);
   g.world.Frame(kLoadFrames);
@@ -237,7 +237,8 @@ struct RestartWorld {
     explicit Recorder(Lines& calls) : calls_(calls) {}
     void Awake() override {
       for (const char* name : {"ChallangeMananger.ChallangeCoolTimeCountStartCoroutine",
-                               "BuffBtnManager.IsBuffPowerCheck", "BuffBtnManager.IsBuffAutoCheck"})
+                               "BuffBtnManager.IsBuffPowerCheck", "BuffBtnManager.IsBuffAutoCheck",
+                               "AdsMeditationManager.MeditationCoolTimeRestart"})
         Expose(name, [this, name] {
           calls_.push_back(std::string(name) + " at frame " +
                            std::to_string(engine().frameCount()) + " with gold " +
@@ -285,13 +286,14 @@ TEST(CloudRestarts, RunRightAfterALoadIsWrittenInOrder) {
   w.Call("CloudLoadRe");
   const std::uint64_t pressed = w.engine.frameCount();
   w.Frames(kLoadFrames + 10);
-  ASSERT_EQ(w.calls.size(), 3u);
+  ASSERT_EQ(w.calls.size(), 4u);
   // The read ends two frames after the press (the open, then the read completes and the
   // waiting routine resumes in the same frame).
   const std::string at = " at frame " + std::to_string(pressed + 2) + " with gold 777";
   EXPECT_EQ(w.calls, (Lines{"ChallangeMananger.ChallangeCoolTimeCountStartCoroutine" + at,
                             "BuffBtnManager.IsBuffPowerCheck" + at,
-                            "BuffBtnManager.IsBuffAutoCheck" + at}));
+                            "BuffBtnManager.IsBuffAutoCheck" + at,
+                            "AdsMeditationManager.MeditationCoolTimeRestart" + at}));
 }
 
 TEST(CloudRestarts, NoRestartWithoutALoadThatWasWritten) {
@@ -329,7 +331,7 @@ TEST(CloudRestarts, ASecondPressBeforeTheFirstReadEndsRestartsOnce) {
   w.Call("CloudLoadRe");
   w.Call("CloudLoadRe");  // refused: the first read is under way
   w.Frames(kLoadFrames + 10);
-  EXPECT_EQ(w.calls.size(), 3u);
+  EXPECT_EQ(w.calls.size(), 4u);
   EXPECT_EQ(w.d().gold.Get(), 9);
 }
 

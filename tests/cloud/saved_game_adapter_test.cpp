@@ -306,7 +306,8 @@ TEST(SavedGameAdapterInThePlayScene, ThePlayerIsSignedInBeforeTheFirstPress) {
 
   Lines calls = engine.services().TakeServiceLog();
   EXPECT_EQ(std::count(calls.begin(), calls.end(), kSignIn), 1);
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "GameServices.activate savedGames=on debugLog=off"), 1);
+  // The game-services component and the saved-game adapter each activate the platform.
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "GameServices.activate savedGames=on debugLog=off"), 2);
   engine.Frame();
   EXPECT_TRUE(PlayCloudDataManager::Instance(engine).isAuthenticated());
 }

@@ -141,11 +141,11 @@ TEST(Headless, SigtermStopsTheScriptAndSavesTheStore) {
       dup2(in[0], 0);
       dup2(out[1], 1);
       for (int fd : {in[0], in[1], out[0], out[1]}) close(fd);
-      std::cout << std::unitbuf;
       CatchTermination();
       auto cl = CommandLine::Parse({"--headless", "--data-dir", dir.path().string()});
       std::ostringstream err;
-      _exit(RunHeadless(cl.options, std::cin, std::cout, err));
+      TerminableInput input(0);
+      _exit(RunHeadless(cl.options, input, std::cout, err));
     }
     close(in[0]);
     close(out[1]);

@@ -264,13 +264,16 @@ TEST(StatUpgrades, SkillBreakBranchesInOrder) {
     EXPECT_EQ(w.keys().gem.Get(), c.gemAfter);
     EXPECT_EQ(w.keys().skillUpgradeCost.Get(), c.lv == 100 ? 200 : c.costAfter);
     EXPECT_EQ(w.keys().isSkillPurchased.Get(), c.lvAfter > c.lv ? 1 : 0);
-    if (c.message.empty())
+    if (c.message.empty()) {
       EXPECT_FALSE(w.Shown("Message"));
-    else
+    } else {
       EXPECT_TRUE(w.MessageShows(c.message));
+    }
     EXPECT_EQ(w.Sounds(), c.sounds);
     EXPECT_EQ(w.Flags(), c.flags);
-    if (c.flags == shop) EXPECT_FLOAT_EQ(w.Scroll(), kGemSection);
+    if (c.flags == shop) {
+      EXPECT_FLOAT_EQ(w.Scroll(), kGemSection);
+    }
   }
 }
 
@@ -305,13 +308,16 @@ TEST(StatUpgrades, DestroyDelayBranchesInOrder) {
     EXPECT_EQ(w.keys().speedLv.Get(), buys ? c.lv + 1 : c.lv);
     EXPECT_EQ(w.keys().gem.Get(), buys ? c.gem - 10 : c.gem);
     EXPECT_EQ(w.keys().speed.Get(), buys ? c.speed - 0.1f : c.speed);
-    if (c.message.empty())
+    if (c.message.empty()) {
       EXPECT_FALSE(w.Shown("Message"));
-    else
+    } else {
       EXPECT_TRUE(w.MessageShows(c.message));
+    }
     EXPECT_EQ(w.Sounds(), c.sounds);
     EXPECT_EQ(w.panels().ShopPanelNum, c.shop ? 1 : 0);
-    if (c.shop) EXPECT_FLOAT_EQ(w.Scroll(), kGemSection);
+    if (c.shop) {
+      EXPECT_FLOAT_EQ(w.Scroll(), kGemSection);
+    }
   }
 }
 

@@ -184,7 +184,7 @@ TEST(ChallengeFlow, AWonChallengePaysOnceAndGivesThePlayersThingBack) {
   w.TapOn("ChallangeRewardBtn");
   EXPECT_DOUBLE_EQ(w.d().gold.Get(), gold + 5e7);
   EXPECT_EQ(w.d().thingStage.Get(), 11);
-  EXPECT_EQ(w.d().DestroyerLv.Get(), 1);
+  EXPECT_EQ(w.d().DestroyerLv.Get(), 10);  // the stage - 1 from the start, plus the title
   EXPECT_EQ(w.d().isChallange.Get(), 0);
   EXPECT_FALSE(w.Shown("ChllangeClearPanel"));
   EXPECT_FALSE(w.Shown("ChallangeBGImage"));
@@ -221,7 +221,7 @@ TEST(ChallengeFlow, TheTripleRewardPaysThreeTimesTheSingleOne) {
     w.TapOn(buttons[i]);
     paid[i] = w.d().gold.Get() - gold;
     EXPECT_EQ(w.d().thingStage.Get(), 11);
-    EXPECT_EQ(w.d().DestroyerLv.Get(), 1);
+    EXPECT_EQ(w.d().DestroyerLv.Get(), 10);
     EXPECT_EQ(w.d().ChallangeCoolTime.Get(), 59);
   }
   EXPECT_DOUBLE_EQ(paid[0], 5e7);
@@ -246,7 +246,7 @@ TEST(ChallengeFlow, ALostChallengePaysNothing) {
   EXPECT_EQ(w.Count(w.Sounds(), "btnNoEffect play"), 2);
   EXPECT_EQ(w.d().gold.Get(), gold);
   EXPECT_EQ(w.d().thingStage.Get(), kDiamond);
-  EXPECT_EQ(w.d().DestroyerLv.Get(), 0);
+  EXPECT_EQ(w.d().DestroyerLv.Get(), 9);  // the stage - 1, as the start set it
   EXPECT_FALSE(w.Shown("ChllangeFailPanel"));
   EXPECT_EQ(w.d().Lv(kDiamond).Get(), 2);
   EXPECT_FLOAT_EQ(w.cs().HandHpSlider->value(), 640);
@@ -462,7 +462,7 @@ TEST(ChallengeFlow, ARestartDropsAChallengeLeftRunning) {
     EXPECT_NEAR(w.cs().FeverSlider->value(), 40, 0.5);
     EXPECT_EQ(w.d().gold.Get(), gold);
     EXPECT_EQ(w.d().thingStage.Get(), kDiamond);
-    EXPECT_EQ(w.d().DestroyerLv.Get(), 0);
+    EXPECT_EQ(w.d().DestroyerLv.Get(), 9);
     EXPECT_EQ(w.d().ChallangeCoolTime.Get(), 0);
     EXPECT_EQ(w.Sounds(), std::vector<std::string>{"audioIdle play"});  // the scene's own
     EXPECT_FALSE(w.Shown("ChallangeBGImage"));

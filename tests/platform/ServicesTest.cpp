@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -265,6 +268,11 @@ TEST_F(FakeServicesTest, TheCallLogRecordsEveryCallAndEmptiesWhenTaken) {
        8 * 3600 + 8 * 60 + 8, true});
   services().review().MayShow();
   services().review().Show();
+  services().ads().Initialize(pf::AdNetwork::First, "app-1");
+  services().ads().LoadRewardedVideo("video-1", "device-1");
+  services().ads().CreateBanner("banner-1", "device-1");
+  services().ads().HideBanner();
+  services().ads().Initialize(pf::AdNetwork::Second, "game-2");
   pf::SavedGameHandle handle = OpenNow("game_save_data");
   services().savedGames().Commit(handle, ToBytes("abc"), [](pf::ServiceStatus) {});
   services().savedGames().Read(handle, [](pf::ServiceStatus, pf::Bytes) {});
@@ -283,6 +291,11 @@ TEST_F(FakeServicesTest, TheCallLogRecordsEveryCallAndEmptiesWhenTaken) {
                 "training\" \"Get your reward, level up your heroes now!\"",
                 "Review.mayShow",
                 "Review.show",
+                "Ads.initialize first app-1",
+                "Ads.loadRewardedVideo video-1 testDevice=device-1",
+                "Ads.createBanner banner-1 bottom testDevice=device-1",
+                "Ads.hideBanner",
+                "Ads.initialize second game-2",
                 "SavedGames.open game_save_data",
                 "SavedGames.commit game_save_data 3 bytes",
                 "SavedGames.read game_save_data",
@@ -448,6 +461,75 @@ TEST_F(DesktopServicesTest, OtherServicesAreWrittenToTheDebugLog) {
             (std::vector<std::string>{"services: Analytics.logEvent LocalPushOpenned",
                                       "services: GameServices.signIn"}));
   EXPECT_EQ(services.TakeServiceLog().size(), 2u);
+}
+
+// Several threads post at once while the main loop runs frames: every post runs once, on the
+// main thread, in each thread's own order.
+TEST(MainThreadQueue, PostsFromSeveralThreadsRunOnTheMainThreadInTheirOrder) {
+  pf::Store store;
+  pf::Engine engine(store);
+  constexpr int kThreads = 8, kPosts = 500;
+  const std::thread::id mainThread = std::this_thread::get_id();
+  std::vector<std::vector<int>> seen(kThreads);  // touched on the main thread only
+  int offThread = 0;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t, queue = engine.mainThreadQueue()] {
+      for (int i = 0; i < kPosts; ++i)
+        queue->Post([&, t, i] {
+          if (std::this_thread::get_id() != mainThread) ++offThread;
+          seen[static_cast<std::size_t>(t)].push_back(i);
+        });
+    });
+  for (int frame = 0; frame < 50; ++frame) engine.Frame();  // frames run beside the posting
+  for (std::thread& t : threads) t.join();
+  engine.Frame();  // what was posted after the last frame began
+  EXPECT_EQ(offThread, 0);
+  std::vector<int> inOrder(kPosts);
+  for (int i = 0; i < kPosts; ++i) inOrder[static_cast<std::size_t>(i)] = i;
+  for (const auto& posts : seen) EXPECT_EQ(posts, inOrder);
+
+  // A post waits for the next frame, and a post after the engine is gone is harmless.
+  bool ran = false;
+  engine.mainThreadQueue()->Post([&] { ran = true; });
+  EXPECT_FALSE(ran);
+  engine.Frame();
+  EXPECT_TRUE(ran);
+  std::shared_ptr<pf::MainThreadQueue> kept;
+  {
+    pf::Engine gone(store);
+    kept = gone.mainThreadQueue();
+  }
+  std::thread late([kept] { kept->Post([] {}); });
+  late.join();
+}
+
+// The desktop's analytics answers its dependency check from a worker thread; the answer reaches
+// the caller on the main thread, at the start of a frame.
+TEST_F(DesktopServicesTest, TheDependencyCheckIsAnsweredOnTheMainThread) {
+  const std::thread::id mainThread = std::this_thread::get_id();
+  std::optional<pf::DependencyStatus> status;
+  bool onMainThread = false;
+  engine.services().analytics().CheckDependencies([&](pf::DependencyStatus s) {
+    status = s;
+    onMainThread = std::this_thread::get_id() == mainThread;
+  });
+  EXPECT_FALSE(status);  // never inside the call
+  // The worker answers at once; a frame then runs what it posted.
+  for (int i = 0; i < 100000 && !status; ++i) {
+    std::this_thread::yield();
+    engine.Frame();
+  }
+  ASSERT_TRUE(status);
+  EXPECT_EQ(*status, pf::DependencyStatus::Available);
+  EXPECT_TRUE(onMainThread);
+
+  // A check still under way when the services are replaced is dropped.
+  bool late = false;
+  engine.services().analytics().CheckDependencies([&](pf::DependencyStatus) { late = true; });
+  engine.SetServices(pf::MakeRecordingServices(engine));  // joins the worker
+  engine.Frame();
+  EXPECT_FALSE(late);
 }
 
 }  // namespace

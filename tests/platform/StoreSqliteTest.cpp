@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -251,17 +252,29 @@ TEST_F(SqliteStoreTest, AFileThatIsNotAStoreIsRefusedAndKeptByteForByte) {
   }
 }
 
+// The seed of a test's random choices, printed in its trace: TAPBREAK_TEST_SEED repeats a run.
+std::uint32_t TestSeed() {
+  if (const char* env = std::getenv("TAPBREAK_TEST_SEED"); env && *env)
+    return static_cast<std::uint32_t>(std::stoul(env));
+  return std::random_device{}();
+}
+
 // A child plays frames of game time until it is killed at a random frame: every frame sets
 // all keys to the frame number, ends (the store commits once a second of game time) and then
-// reports the number down a pipe. The store holds one whole frame, at most a second behind.
+// reports the number down a pipe. The store holds one whole frame, at most a second behind;
+// frame 0 is the empty store, before the first commit.
 TEST_F(SqliteStoreTest, KillAtARandomMomentKeepsWholeFramesAtMostOneSecondBehind) {
   constexpr int kKeys = 30;
-  std::random_device seed;
-  std::mt19937 rng(seed());
-  for (int round = 0; round < 6; ++round) {
-    // The later rounds reach further, across the log's checkpoints.
-    const int killAt = std::uniform_int_distribution<int>(1, 1500 + round * 4000)(rng);
-    SCOPED_TRACE("round " + std::to_string(round) + ", killed after frame " + std::to_string(killAt));
+  const std::uint32_t seed = TestSeed();
+  SCOPED_TRACE("TAPBREAK_TEST_SEED=" + std::to_string(seed));
+  std::mt19937 rng(seed);
+  for (int round = 0; round < 7; ++round) {
+    // The first round is killed within its first second, before or just at the first commit;
+    // the later ones reach further, across the log's checkpoints.
+    const std::uint32_t reach = round == 0 ? pf::kFramesPerSecond : 1500 + (round - 1) * 4000;
+    const int killAt = 1 + static_cast<int>(rng() % reach);  // the same on every library
+    SCOPED_TRACE("round " + std::to_string(round) + ", killed after " + std::to_string(killAt) +
+                 " frames of its run");
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     pid_t pid = fork();
@@ -300,13 +313,17 @@ TEST_F(SqliteStoreTest, KillAtARandomMomentKeepsWholeFramesAtMostOneSecondBehind
 
     ASSERT_EQ(IntegrityCheck(path_), "ok");
     auto store = pf::OpenSqliteStore(path_);
-    std::int32_t stored = store->GetInt(store->Intern("k0"), -1);
+    const pf::StoreEntry* first = store->Find("k0");
+    ASSERT_TRUE(!first || first->kind == pf::StoreEntry::Kind::Int);
+    const std::int32_t stored = first ? first->i : 0;
     // `last` is the last frame the child finished; the one after it may have committed too.
     EXPECT_LE(stored, last + 1);
     EXPECT_LT(last - stored, pf::kFramesPerSecond) << stored << " after frame " << last;
     for (int k = 0; k < kKeys; ++k) {
       pf::KeyId id = store->Intern("k" + std::to_string(k));
-      if (k % 3 == 0) {
+      if (stored == 0) {
+        EXPECT_FALSE(store->Has(id)) << k;
+      } else if (k % 3 == 0) {
         EXPECT_EQ(store->GetInt(id, -1), stored) << k;
       } else if (k % 3 == 1) {
         EXPECT_EQ(store->GetFloat(id, -1), static_cast<float>(stored)) << k;

@@ -188,6 +188,37 @@ TEST(UnitGroupText, NonFiniteAmountsTakeThePlainForm) {
   EXPECT_EQ(FormatUnitGroups(std::nanf(""), kThingHpTextFormat.korean), "/NaN");
 }
 
+// A format that cuts its groups from the digits of the whole amount writes what division
+// writes for every amount a double holds exactly, and the number as written where division
+// of the nearest double falls short (1e23 is 99999999999999991611392).
+TEST(UnitGroupText, GroupsCutFromDigitsAgreeWithDivisionWhereItIsExact) {
+  const UnitGroupDisplay* displays[] = {&kGoldTextFormat, &kDamageTextFormat,
+                                        &kBreakRewardTextFormat, &kRandomBoxGoldTextFormat};
+  const double exact[] = {0,          -5,         999,         12345,       1000000,
+                          1999999999, 1234567890, 1500000000000000,         123456789012345,
+                          1e16,       3e20,       1e22,        12345678901234500.0};
+  for (const UnitGroupDisplay* display : displays)
+    for (const UnitGroupFormat* division : {&display->korean, &display->english}) {
+      UnitGroupFormat digits = *division;
+      digits.decimal = true;
+      for (double amount : exact)
+        EXPECT_EQ(FormatUnitGroups(amount, digits), FormatUnitGroups(amount, *division)) << amount;
+    }
+  UnitGroupFormat gold = kGoldTextFormat.korean;
+  gold.decimal = true;
+  EXPECT_EQ(FormatUnitGroups(1e23, kGoldTextFormat.korean), "999해 9,999경 9,999조 9,999억원");
+  EXPECT_EQ(FormatUnitGroups(1e23, gold), "1,000해 0경 0조 0억원");
+  UnitGroupFormat damage = kDamageTextFormat.english;
+  damage.decimal = true;
+  EXPECT_EQ(FormatUnitGroups(1999999999.0, damage), "-1B 999M 999,999");
+  EXPECT_EQ(FormatUnitGroups(std::nan(""), damage), "-NaN");
+  // A float keeps its seven significant digits: 16777217 is 16,777,220.
+  UnitGroupFormat hp = kThingHpTextFormat.english;
+  hp.decimal = true;
+  EXPECT_EQ(FormatUnitGroups(16777217.0f, hp), "/17M");
+  EXPECT_EQ(FormatUnitGroups(1.5e7f, hp), "/15M");
+}
+
 TEST(UnitGroupText, LanguageSettingPicksTheFormat) {
   EXPECT_EQ(kGoldTextFormat.ForLanguage(1), &kGoldTextFormat.korean);
   EXPECT_EQ(kGoldTextFormat.ForLanguage(2), &kGoldTextFormat.english);

@@ -17,14 +17,8 @@ using tbtest::PlayWorld;
 using tb::LanguageLabel;
 
 // The labels whose objects are not built yet: the player info panel's leaderboard button and
-// note, the backgrounds panel's note, effects and price, the achievements panel's caption and
-// tabs, and the free-gem offer's three (which join with the free-gem work).
-const std::set<std::string> kNotYetInTheScene = {
-    "RankingInfoName", "RankingInfo", "BgInfoText", "Bg01EffectText", "Bg02EffectText",
-    "Bg03EffectText", "Bg04EffectText", "Bg04CostText", "Bg05EffectText", "AchieveText",
-    "EarthThingBtnText", "UniThingBtnText", "GodThingBtnText", "AdsMeditationText",
-    "MeditationOkBtnText", "MeditationCancleBtnText",
-};
+// its note.
+const std::set<std::string> kNotYetInTheScene = {"RankingInfoName", "RankingInfo"};
 
 pf::Text* Label(pf::Scene& scene, const LanguageLabel& row) {
   pf::Object* o = scene.Find(tb::LabelPath(row));

@@ -22,7 +22,7 @@ namespace {
 // ---- The key tables ----
 
 TEST(KeyTable, HasEveryKeyOnceInItsForm) {
-  EXPECT_EQ(kKeyCount, 780u);
+  EXPECT_EQ(kKeyCount, 782u);
   int forms[5] = {};
   std::set<std::string_view> keys, properties;
   for (const KeyInfo& k : kKeys) {
@@ -30,7 +30,7 @@ TEST(KeyTable, HasEveryKeyOnceInItsForm) {
     EXPECT_TRUE(keys.insert(k.key).second) << k.key;
     EXPECT_TRUE(properties.insert(k.property).second) << k.property;
   }
-  EXPECT_EQ(forms[static_cast<int>(Form::Int)], 564);
+  EXPECT_EQ(forms[static_cast<int>(Form::Int)], 566);
   EXPECT_EQ(forms[static_cast<int>(Form::Float)], 15);
   EXPECT_EQ(forms[static_cast<int>(Form::Double)], 196);
   EXPECT_EQ(forms[static_cast<int>(Form::Long)], 4);

@@ -13,6 +13,7 @@
 #include "app/window/Window.h"
 #include "platform/Engine.h"
 #include "platform/Store.h"
+#include "tests/platform/TempDir.h"
 
 namespace tbtest {
 
@@ -21,6 +22,13 @@ struct Size {
   int w, h;
 };
 inline std::string Name(Size s) { return std::to_string(s.w) + "x" + std::to_string(s.h); }
+
+// A screenshot file `name` in this process's own temp directory (removed at exit): runs side
+// by side never write one another's files.
+inline std::string ShotPath(const std::string& name) {
+  static testutil::TempDir dir;
+  return (dir.path() / name).string();
+}
 
 // SDL on its dummy video and sound drivers, for as long as it lives.
 struct DummySdl {

@@ -273,7 +273,7 @@ TEST(TitleTexts, OutlinedOnEveryBackground) {
     w.store().SetInt(w.store().Intern("thingStage"), stage);
     ASSERT_TRUE(w.Open(576, 1024, "Title")) << w.error();
     w.Frames(3);
-    SDL_Surface* picture = w.Picture(testing::TempDir() + "title_outline.png");
+    SDL_Surface* picture = w.Picture(ShotPath("title_outline.png"));
     ASSERT_NE(picture, nullptr) << w.error();
     for (const char* name : {"SubTextText", "WarningText"}) {
       SCOPED_TRACE(name);

@@ -21,7 +21,7 @@ namespace tbtest {
 namespace {
 
 std::string Shot(const std::string& name) {
-  return testing::TempDir() + "window_test_" + name + ".png";
+  return ShotPath("window_test_" + name + ".png");
 }
 
 const Size kSizes[] = {{576, 1024}, {555, 987}, {346, 614}, {900, 700}, {400, 1000}, {144, 256}};

@@ -1,0 +1,10 @@
+#include "growth/AchiveHandHpLvBtnClickContinue.h"
+
+#include "growth/AchiveManager.h"
+
+namespace tb {
+
+AchiveHandHpLvBtnClickContinue::AchiveHandHpLvBtnClickContinue()
+    : AchiveBtnClickContinue("AchiveHandHpLvBtnClickContinue", &AchiveManager::RewardHandHP) {}
+
+}  // namespace tb

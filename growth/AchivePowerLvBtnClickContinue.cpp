@@ -1,0 +1,10 @@
+#include "growth/AchivePowerLvBtnClickContinue.h"
+
+#include "growth/AchiveManager.h"
+
+namespace tb {
+
+AchivePowerLvBtnClickContinue::AchivePowerLvBtnClickContinue()
+    : AchiveBtnClickContinue("AchivePowerLvBtnClickContinue", &AchiveManager::RewardPower) {}
+
+}  // namespace tb
