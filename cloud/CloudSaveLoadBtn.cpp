@@ -70,7 +70,6 @@ void CloudSaveLoadBtn::Awake() {
       {"SaveDataCheckPanelOpen", &CloudSaveLoadBtn::SaveDataCheckPanelOpen},
       {"SaveDataCheckPanelOff", &CloudSaveLoadBtn::SaveDataCheckPanelOff},
       {"SaveDataCheck", &CloudSaveLoadBtn::SaveDataCheck},
-      {"CloudPanelOnOff", &CloudSaveLoadBtn::CloudPanelOnOff},
   };
   for (const Op& op : kOps) {
     auto fn = op.fn;
@@ -228,11 +227,6 @@ void CloudSaveLoadBtn::Update() {
   if (!text) return;
   if (DataInfoText) DataInfoText->SetText(*text);
   if (SaveDataCheckText) SaveDataCheckText->SetText(std::move(*text));
-}
-
-void CloudSaveLoadBtn::CloudPanelOnOff() {
-  if (CloudPanel) CloudPanel->SetActive(!CloudPanel->activeSelf());
-  if (AudioManager* audio = AudioManager::audioManager) audio->btnClickEffectPlay();
 }
 
 CloudSaveText& CloudSaveLoadBtn::SaveText() {

@@ -29,8 +29,6 @@ class CloudSaveLoadBtn : public pf::Component {
   pf::Object* SaveDataCheckPanel = nullptr;
   pf::Text* DataInfoText = nullptr;
   pf::Text* SaveDataCheckText = nullptr;
-  // The cloud rows' panel, opened by the play screen's cloud button.
-  pf::Object* CloudPanel = nullptr;
 
   // The preview: the values of the last preview read; 0 until one has ended.
   double goldTemp = 0;
@@ -80,10 +78,6 @@ class CloudSaveLoadBtn : public pf::Component {
   // that order, each by the text's number format; the reading stops at the first position
   // that is missing or does not parse. No text changes nothing.
   void ReadPreview(const CloudText& text);
-
-  // The play screen's cloud button: shows or hides the cloud rows' panel (until the options
-  // panel holds the rows), with the menu-panel cue.
-  void CloudPanelOnOff();
 
   // The preview text of both panels by `LanguageSetting` (1 Korean, 2 English); nullopt for
   // any other value.

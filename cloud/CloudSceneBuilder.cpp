@@ -7,60 +7,23 @@
 #include "cloud/PlayCloudDataManager.h"
 #include "platform/PanelKit.h"
 
-// The cloud objects lie over the play screen, after (above) everything else:
-//   the cloud button at the right end of the top bar, beside the gold and power counters;
-//   the cloud rows' panel (save, saved-data check, load) over the play field, below the
-//   message box's band (y 220 to 280) and above the bottom menu band;
-//   the two modal preview panels over it, in the same place;
+// The cloud objects lie over the play screen:
+//   the two modal preview panels over the play field, below the message box's band (y 220 to
+//   280) and above the bottom menu band; the options panel, which holds the cloud rows, raises
+//   them over itself;
 //   the two modal refund panels over the play field, above everything else (a start may show
 //   one at once), and the 100 % critical-chance button, hidden until the power panel shows it.
-// The labels carry their Korean texts; the language's label writers rewrite them.
+// The labels carry their Korean texts; LanguageManager rewrites them.
 namespace tb {
 
 namespace {
 
-constexpr pf::Vec3 kCloudButtonAt{256, 451, 0};
-constexpr pf::Vec2 kCloudButtonSize{48, 48};
 constexpr pf::Vec3 kPanelAt{0, -120, 0};
-constexpr pf::Vec2 kRowsPanelSize{540, 520};
 constexpr pf::Vec2 kPreviewPanelSize{500, 520};
 constexpr pf::Vec2 kPreviewTextSize{440, 330};
 constexpr int kPreviewFontSize = 24;
 constexpr int kSubTextFontSize = 18;
 constexpr float kButtonsY = -195;  // the preview panels' buttons, in panel units
-
-// The rows that the options panel will hold: save, saved-data check, load.
-pf::Object* BuildCloudRows(pf::PanelKit& kit, const pf::PanelKit::Panel& panel) {
-  pf::Object* rows =
-      kit.Place("CloudRows", panel.root, panel.bodyAt, {panel.bodySize.x, kit.look().rowGap});
-  pf::PanelKit::Row save = kit.AddRow(rows, {.name = "CloudSaveRow",
-                                             .label = "게임 데이터 저장하기",
-                                             .labelName = "CloudSaveText",
-                                             .value = "*저장 후엔 저장내역을 꼭 확인해주세요!",
-                                             .valueName = "CloudSaveSubText",
-                                             .buttonName = "CloudSaveBtn",
-                                             .buttonLabel = "클라우드\n저장",
-                                             .buttonTextName = "CloudSaveBtnText",
-                                             .operation = "CloudSaveLoadBtn.CloudSave"});
-  kit.AddRow(rows, {.name = "SaveDataCheckRow",
-                    .buttonName = "SaveDataCheckBtn",
-                    .buttonLabel = "저장내역\n확인",
-                    .buttonTextName = "SaveDataCheckBtnText",
-                    .operation = "CloudSaveLoadBtn.SaveDataCheckPanelOpen"});
-  pf::PanelKit::Row load =
-      kit.AddRow(rows, {.name = "CloudLoadRow",
-                        .label = "게임 데이터 불러오기",
-                        .labelName = "CloudLoadText",
-                        .value = "*주의: 클라우드에 저장된 데이터로 덮어씌워집니다.",
-                        .valueName = "CloudLoadSubText",
-                        .buttonName = "CloudLoadBtn",
-                        .buttonLabel = "클라우드\n불러오기",
-                        .buttonTextName = "CloudLoadBtnText",
-                        .operation = "CloudSaveLoadBtn.CloudLoadPanelOpen"});
-  save.value->SetFontSize(kSubTextFontSize);
-  load.value->SetFontSize(kSubTextFontSize);
-  return rows;
-}
 
 // A modal preview panel with its text; its buttons are the caller's.
 pf::PanelKit::Panel BuildPreviewPanel(pf::PanelKit& kit, const std::string& name,
@@ -127,6 +90,37 @@ void BuildRepairPanels(pf::Scene& scene, pf::PanelKit& kit, BugFixManager& fix) 
 
 }  // namespace
 
+void AddCloudRows(pf::PanelKit& kit, pf::Object* content, float rowHeight) {
+  pf::PanelKit::Row save = kit.AddRow(content, {.name = "CloudSaveRow",
+                                                .height = rowHeight,
+                                                .label = "게임 데이터 저장하기",
+                                                .labelName = "CloudSaveText",
+                                                .value = "*저장 후엔 저장내역을 꼭 확인해주세요!",
+                                                .valueName = "CloudSaveSubText",
+                                                .buttonName = "CloudSaveBtn",
+                                                .buttonLabel = "클라우드\n저장",
+                                                .buttonTextName = "CloudSaveBtnText",
+                                                .operation = "CloudSaveLoadBtn.CloudSave"});
+  kit.AddRow(content, {.name = "SaveDataCheckRow",
+                       .height = rowHeight,
+                       .buttonName = "SaveDataCheckBtn",
+                       .buttonLabel = "저장내역\n확인",
+                       .buttonTextName = "SaveDataCheckBtnText",
+                       .operation = "CloudSaveLoadBtn.SaveDataCheckPanelOpen"});
+  pf::PanelKit::Row load =
+      kit.AddRow(content, {.name = "CloudLoadRow",
+                           .height = rowHeight,
+                           .label = "게임 데이터 불러오기",
+                           .labelName = "CloudLoadText",
+                           .value = "*주의: 클라우드에 저장된 데이터로 덮어씌워집니다.",
+                           .valueName = "CloudLoadSubText",
+                           .buttonName = "CloudLoadBtn",
+                           .buttonLabel = "클라우드\n불러오기",
+                           .buttonTextName = "CloudLoadBtnText",
+                           .operation = "CloudSaveLoadBtn.CloudLoadPanelOpen"});
+  for (pf::Text* note : {save.value, load.value}) note->SetFontSize(kSubTextFontSize);
+}
+
 void BuildCloudRepairScene(pf::Scene& scene) {
   scene.Create("BugFixManager")->Add<BugFixManager>();
 }
@@ -135,21 +129,6 @@ void BuildCloudScene(pf::Scene& scene) {
   scene.Create("PlayGameCloudData")->Add<PlayCloudDataManager>();
   auto* cloud = scene.Create("CloudSaveLoadBtn")->Add<CloudSaveLoadBtn>();
   pf::PanelKit kit(scene);
-
-  kit.AddButton({.name = "CloudBtn",
-                 .at = kCloudButtonAt,
-                 .size = kCloudButtonSize,
-                 .operation = "CloudSaveLoadBtn.CloudPanelOnOff",
-                 .sprite = "icon_cloud"});
-
-  pf::PanelKit::Panel rows = kit.AddPanel({.name = "CloudPanel",
-                                           .at = kPanelAt,
-                                           .size = kRowsPanelSize,
-                                           .closeOperation = "CloudSaveLoadBtn.CloudPanelOnOff",
-                                           .modal = true});
-  BuildCloudRows(kit, rows);
-  cloud->CloudPanel = rows.root;
-
   pf::PanelKit::Panel load =
       BuildPreviewPanel(kit, "CloudLoadPanel", "DataInfoText", cloud->DataInfoText);
   kit.AddButton({.name = "LoadDataPanelLoadBtn",

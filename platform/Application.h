@@ -1,5 +1,6 @@
 #pragma once
 // What the game asks of the application and the screen. The desktop program reads these.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,16 @@ class Application {
   bool neverSleep() const { return neverSleep_; }
   Language deviceLanguage() const { return language_; }
   void SetDeviceLanguage(Language l) { language_ = l; }
-  // Opening a web address: recorded, and shown by the desktop program where it can.
-  void OpenUrl(const std::string& url) { openedUrls_.push_back(url); }
+  // Opening a web address: recorded, then handed to the link opener (none: only recorded).
+  void OpenUrl(const std::string& url) {
+    openedUrls_.push_back(url);
+    if (linkOpener_) linkOpener_(url);
+  }
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+  // The program's link opener, which decides whether and how an address is opened.
+  void SetLinkOpener(std::function<void(const std::string&)> opener) {
+    linkOpener_ = std::move(opener);
+  }
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
@@ -36,6 +44,7 @@ class Application {
   bool neverSleep_ = false;
   Language language_ = Language::Korean;
   std::vector<std::string> openedUrls_;
+  std::function<void(const std::string&)> linkOpener_;
   bool quitRequested_ = false;
 };
 

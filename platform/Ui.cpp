@@ -82,8 +82,21 @@ void ScrollView::Refresh() {
 }
 
 void InputField::Receive(const std::string& typed) {
-  text_ = typed;
+  text_ = Cut(typed, characterLimit);
   CallAll(*this, onEndEdit);
+}
+
+std::string InputField::Cut(std::string text, int limit) {
+  if (limit <= 0) return text;
+  int characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool continuation = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+    if (!continuation && ++characters > limit) {
+      text.erase(i);
+      break;
+    }
+  }
+  return text;
 }
 
 }  // namespace pf

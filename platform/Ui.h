@@ -140,13 +140,18 @@ class ScrollView : public Component {
   std::uint64_t contentId_ = 0;
 };
 
-// A text input: typed text replaces its text and runs its operations by name.
+// A text input: typed text, cut to the character limit, replaces its text and runs its
+// operations by name. The object's own Text, if it has one, gives the look of the field's text.
 class InputField : public Component {
  public:
   const std::string& text() const { return text_; }
-  void SetText(std::string t) { text_ = std::move(t); }
+  void SetText(std::string t) { text_ = Cut(std::move(t), characterLimit); }
   void Receive(const std::string& typed);  // typed text from the player or the driver
   std::vector<std::string> onEndEdit;
+  int characterLimit = 0;  // the most characters (UTF-8 code points) it keeps; 0: no limit
+
+  // The first `limit` characters of a UTF-8 text (0 or less: all of it), never cutting one.
+  static std::string Cut(std::string text, int limit);
 
  private:
   std::string text_;

@@ -108,14 +108,18 @@ pf::Slider* AddSlider(pf::Object* o, float max, pf::Color fill) {
   return s;
 }
 
-// A labelled button that runs one operation.
+// A labelled button that runs one operation; its label is `textName` ("": name + "Text").
 pf::Object* AddButton(pf::Scene& scene, const std::string& name, pf::Object* parent, pf::Vec3 at,
-                      pf::Vec2 size, const std::string& label, const std::string& operation) {
+                      pf::Vec2 size, const std::string& label, const std::string& operation,
+                      const std::string& textName = "") {
   pf::Object* b = Place(scene, name, parent, at, size);
   AddImage(b, kFill, kButton);
   b->SetAcceptsTaps(true);
   b->Add<pf::Button>()->onClick = {operation};
-  Fit(AddText(Place(scene, name + "Text", b, {0, 0, 0}, size), label, 26, kTextColor, true));
+  pf::Object* o = Place(scene, textName.empty() ? name + "Text" : textName, b, {0, 0, 0}, size);
+  pf::Text* text = AddText(o, label, 26, kTextColor, true);
+  // A label of one line keeps to it; a label with a line break wraps there.
+  if (label.find('\n') == std::string::npos) Fit(text);
   return b;
 }
 
@@ -306,10 +310,10 @@ void BuildRandomBoxRewardPanel(pf::Scene& scene, ClickScreen* cs) {
   cs->GemRewardText =
       Fit(AddText(Place(scene, "GemRewardText", gem, {25, 0, 0}, {310, 46}), "", 28, kTextColor, true));
   gem->SetActive(false);
-  AddButton(scene, "RandomBoxRewardX1Btn", panel, {-95, -95, 0}, {170, 64}, "x1",
-            "ClickScreen.GetRandomBoxReward");
-  AddButton(scene, "RandomBoxRewardX3Btn", panel, {95, -95, 0}, {170, 64}, "x3",
-            "ClickScreen.ShowRewardAds");
+  AddButton(scene, "RandomBoxRewardX1Btn", panel, {-95, -95, 0}, {170, 64}, "획득",
+            "ClickScreen.GetRandomBoxReward", "RandomBoxOkBtnText");
+  AddButton(scene, "RandomBoxRewardX3Btn", panel, {95, -95, 0}, {170, 64}, "광고보고\n3배 획득",
+            "ClickScreen.ShowRewardAds", "RandomBoxAdsBtnText");
   panel->SetActive(false);
   cs->RandomBoxRewardPanel = panel;
   cs->GoldReward = gold;
@@ -366,9 +370,11 @@ void BuildGoldBarGauge(pf::Scene& scene, ClickScreen* cs) {
 }
 
 #if defined(TAPBREAK_DEV_CHEATS)
+// The developer buttons `CheatBtns`, hidden until the options' developer switch shows them;
+// their component stays on a shown object of its own.
 void BuildCheatPanel(pf::Scene& scene) {
-  pf::Object* panel = Place(scene, "Cheat", nullptr, {230, 120, 0});
-  panel->Add<Cheat>();
+  Place(scene, "Cheat", nullptr, {0, 0, 0})->Add<Cheat>();
+  pf::Object* panel = Place(scene, "CheatBtns", nullptr, {230, 120, 0});
   const char* ops[] = {"CheatGold", "CheatPower", "CheatHp", "CheatRestore", "CheatDelay"};
   float y = 0;
   for (const char* op : ops) {
@@ -376,6 +382,7 @@ void BuildCheatPanel(pf::Scene& scene) {
               std::string("Cheat.") + op);
     y -= 48;
   }
+  panel->SetActive(false);
 }
 #endif
 
@@ -522,12 +529,12 @@ void BuildPlayScene(pf::Scene& scene) {
 
   pf::Object* exitPanel = AddModalPanel(scene, "ExitPanel");
   AddImage(Place(scene, "ExitPanelBox", exitPanel, {0, 0, 0}, {460, 280}), kFill, kPanel);
-  AddText(Place(scene, "ExitPanelText", exitPanel, {0, 60, 0}, {420, 100}),
-          "게임을 종료하시겠습니까?\nQuit the game?", 28);
-  AddButton(scene, "ExitGameBtn", exitPanel, {-100, -70, 0}, {170, 64}, "종료 Quit",
-            "ClickScreen.ExitGame");
-  AddButton(scene, "CancleExitBtn", exitPanel, {100, -70, 0}, {170, 64}, "취소 Cancel",
-            "ClickScreen.CancleExit");
+  AddText(Place(scene, "ExitInfoText", exitPanel, {0, 60, 0}, {420, 100}),
+          "그만하시겠습니까...? ㅜㅜ", 28);
+  AddButton(scene, "ExitGameBtn", exitPanel, {-100, -70, 0}, {170, 64}, "예",
+            "ClickScreen.ExitGame", "ExitOKBtnText");
+  AddButton(scene, "CancleExitBtn", exitPanel, {100, -70, 0}, {170, 64}, "아니오",
+            "ClickScreen.CancleExit", "ExitCancleBtnText");
   cs->ExitPanel = exitPanel;
 }
 

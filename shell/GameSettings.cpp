@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view kReviewLink = "review_link";
 constexpr std::string_view kDeveloperLink = "developer_link";
+constexpr std::string_view kOpenLinks = "open_links";
 constexpr std::string_view kGiftCode = "gift_code";
 constexpr const char* kRunsWithout = "; the game runs with no gift codes and no links";
 
@@ -54,7 +55,9 @@ std::optional<GiftCode> ParseGiftCode(std::string_view value) {
   return GiftCode{std::string(code), static_cast<std::int32_t>(amount)};
 }
 
-std::string LineError(int line, const std::string& why) { return "line " + std::to_string(line) + ": " + why; }
+std::string LineError(int line, const std::string& why) {
+  return "line " + std::to_string(line) + ": " + why;
+}
 
 }  // namespace
 
@@ -90,7 +93,8 @@ std::optional<GameSettings> GameSettings::Parse(std::string_view text, std::stri
     if (key == kGiftCode) {
       std::optional<GiftCode> code = ParseGiftCode(value);
       if (!code) {
-        error = LineError(number, "a gift code is: gift_code = CODE GEMS (GEMS from 0 to 2147483647)");
+        error = LineError(number,
+                          "a gift code is: gift_code = CODE GEMS (GEMS from 0 to 2147483647)");
         return std::nullopt;
       }
       if (!seenCodes.insert(code->code).second) {
@@ -104,9 +108,19 @@ std::optional<GameSettings> GameSettings::Parse(std::string_view text, std::stri
       error = LineError(number, std::string(key) + " given twice");
       return std::nullopt;
     }
-    if (key == kReviewLink) settings.reviewLink_ = value;
-    else if (key == kDeveloperLink) settings.developerLink_ = value;
-    else settings.values_.emplace(key, value);
+    if (key == kOpenLinks) {
+      if (value != "yes" && value != "no") {
+        error = LineError(number, "open_links is yes or no");
+        return std::nullopt;
+      }
+      settings.openLinks_ = value == "yes";
+    } else if (key == kReviewLink) {
+      settings.reviewLink_ = value;
+    } else if (key == kDeveloperLink) {
+      settings.developerLink_ = value;
+    } else {
+      settings.values_.emplace(key, value);
+    }
   }
   return settings;
 }
@@ -140,7 +154,8 @@ GameSettings GameSettings::Load(const std::filesystem::path& file, pf::Log& log)
   return std::move(*settings);
 }
 
-GameSettings GameSettings::LoadFirstFound(const std::vector<std::filesystem::path>& places, pf::Log& log) {
+GameSettings GameSettings::LoadFirstFound(const std::vector<std::filesystem::path>& places,
+                                          pf::Log& log) {
   std::string looked;
   for (const std::filesystem::path& place : places) {
     std::error_code ec;

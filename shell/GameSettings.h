@@ -6,6 +6,7 @@
 //   # A comment; blank lines are ignored.
 //   review_link = https://...
 //   developer_link = https://...
+//   open_links = no              (yes: the desktop program opens the links in the browser)
 //   gift_code = CODE GEMS        (one line per code, compared in the order of the file)
 //
 // A key other than the known ones is kept as it stands for whoever reads it (Value). A file
@@ -43,11 +44,14 @@ class GameSettings {
   static GameSettings Load(const std::filesystem::path& file, pf::Log& log);
   // The first of `places` that exists, loaded; empty settings and one log line naming every
   // place when none exists.
-  static GameSettings LoadFirstFound(const std::vector<std::filesystem::path>& places, pf::Log& log);
+  static GameSettings LoadFirstFound(const std::vector<std::filesystem::path>& places,
+                                     pf::Log& log);
 
   // The review link (the game's page) and the developer link; "" when the file gives none.
   const std::string& reviewLink() const { return reviewLink_; }
   const std::string& developerLink() const { return developerLink_; }
+  // Whether the desktop program may open the links in the browser (no: it logs them).
+  bool openLinks() const { return openLinks_; }
   // The gift codes in the file's order.
   const std::vector<GiftCode>& giftCodes() const { return giftCodes_; }
   // Any other key's value; "" when the file does not give it.
@@ -55,6 +59,7 @@ class GameSettings {
 
  private:
   std::string reviewLink_, developerLink_;
+  bool openLinks_ = false;
   std::vector<GiftCode> giftCodes_;
   std::map<std::string, std::string, std::less<>> values_;
 };

@@ -1,7 +1,10 @@
 #include "shell/ShellSceneBuilder.h"
 
+#include <initializer_list>
+#include <iterator>
 #include <string>
 
+#include "cloud/CloudSceneBuilder.h"
 #include "platform/AudioSource.h"
 #include "platform/PanelKit.h"
 #include "platform/Ui.h"
@@ -12,6 +15,7 @@
 #include "shell/BannerManager.h"
 #include "shell/GooglePlayServiceManager.h"
 #include "shell/LanguageManager.h"
+#include "shell/OptionCntl.h"
 #include "shell/OrvexAdsManager.h"
 #include "shell/PushHandler.h"
 #include "shell/ShowGooglePlayServiceUI.h"
@@ -147,8 +151,8 @@ pf::Text* AddFreeGemButton(pf::PanelKit& kit, pf::Object* column) {
   return b.text;
 }
 
-// The offer's panel: its wording (also named `AdsMeditationText`), claim and cancel; modal,
-// hidden at first.
+// The offer's panel: its wording (also named `AdsMeditationText`; LanguageManager writes it and
+// the two buttons' labels), claim and cancel; modal, hidden at first.
 pf::Object* AddFreeGemPanel(pf::PanelKit& kit) {
   pf::PanelKit::Panel panel =
       kit.AddPanel({.name = "AdsMeditationPanel", .size = {440, 340}, .caption = "무료 보석",
@@ -156,11 +160,13 @@ pf::Object* AddFreeGemPanel(pf::PanelKit& kit) {
   kit.AddImage(kit.Place("AdsMeditationPanelGem", panel.root, {0, 50, 0}, {72, 72}), "gems",
                {1, 1, 1, 1});
   kit.AddText(kit.Place("AdsMeditationText", panel.root, {0, -25, 0}, {400, 60}),
-              "보석 10개를 무료로 받으세요!", 24, kit.look().text);
+              "잠시동안 명상하고\n       10개 받기", 24, kit.look().text);
   kit.AddButton({.name = "AdsMeditationClaimBtn", .parent = panel.root, .at = {-100, -115, 0},
-                 .label = "받기", .operation = "AdsMeditationManager.ShowRewardAds"});
+                 .label = "명상하기\n(광고시청)", .operation = "AdsMeditationManager.ShowRewardAds",
+                 .textName = "MeditationOkBtnText"});
   kit.AddButton({.name = "AdsMeditationCancleBtn", .parent = panel.root, .at = {100, -115, 0},
-                 .label = "취소", .operation = "AdsMeditationManager.MeditationCancleBtn"});
+                 .label = "취소", .operation = "AdsMeditationManager.MeditationCancleBtn",
+                 .textName = "MeditationCancleBtnText"});
   return panel.root;
 }
 
@@ -190,6 +196,256 @@ void BuildShellPlayScreen(pf::Scene& scene, const GameSettings& settings) {
   banner->bannerId = settings.Value(kAdBannerId);
   banner->testDeviceId = settings.Value(kAdTestDeviceId);
   scene.Create("OrvexAdsManager")->Add<OrvexAdsManager>()->gameId = settings.Value(kAdGameId);
+}
+
+namespace {
+
+// ---- the options panel (play screen units: 576 x 1024, origin at the centre, y up) --------
+//   the options button at the right end of the top bar, beside the gold and power counters;
+//   the panel over the whole play screen but the top bar's upper edge, its list of option rows
+//   scrolling above a footer of the exit, gift-code and reset buttons;
+//   the reset confirmation, the help panel and the gift-code window over it.
+// Texts carry their Korean words; LanguageManager and OptionCntl rewrite them every frame.
+
+constexpr pf::Vec3 kOptionButtonAt{256, 451, 0};
+constexpr pf::Vec2 kOptionButtonSize{48, 48};
+constexpr pf::Vec3 kOptionPanelAt{0, -10, 0};
+constexpr pf::Vec2 kOptionPanelSize{560, 944};
+constexpr float kRowHeight = 72;
+constexpr float kFooterHeight = 76;
+constexpr pf::Vec2 kRowButtonSize{150, 52};  // the kit's button of a row this high
+constexpr int kNoteFontSize = 18;
+
+// Leaves `width` at the right end of a row without a kit button for buttons placed there.
+void MakeRoomAtRight(const pf::PanelKit::Row& row, float width) {
+  for (pf::Text* text : {row.label, row.value}) {
+    if (!text) continue;
+    pf::Object& o = text->object();
+    o.SetSize({o.size().x - width, o.size().y});
+    o.SetLocalPosition(o.localPosition() + pf::Vec3{-width / 2, 0, 0});
+  }
+}
+
+// Where a row's buttons stand, counted from its right end (0 the rightmost).
+pf::Vec3 RowButtonAt(const pf::PanelKit::Row& row, int fromRight) {
+  constexpr float kPad = 8, kSpace = 12;
+  const float right = row.object->size().x / 2 - kPad;
+  return {right - kRowButtonSize.x / 2 - fromRight * (kRowButtonSize.x + kSpace), 0, 0};
+}
+
+// A row of one option: its caption, and its button whose label is the option's value label
+// of the caption's name.
+pf::Text* AddOptionRow(pf::PanelKit& kit, pf::Object* content, const std::string& option,
+                       const char* caption, const char* operation, const char* note = nullptr) {
+  pf::PanelKit::Row row = kit.AddRow(content, {.name = option + "Row",
+                                               .height = kRowHeight,
+                                               .label = caption,
+                                               .labelName = option + "Text",
+                                               .value = note ? note : "",
+                                               .valueName = note ? option + "SubText" : "",
+                                               .buttonName = option + "Btn",
+                                               .buttonLabel = "ON",
+                                               .buttonTextName = option + "Text",
+                                               .operation = operation});
+  if (row.value) row.value->SetFontSize(kNoteFontSize);
+  return row.button.text;
+}
+
+// A row with the caption `<name>Text` and the button `<name>Btn` with its label `textName`.
+void AddButtonRow(pf::PanelKit& kit, pf::Object* content, const std::string& name,
+                  const char* caption, const char* label, const char* textName,
+                  const char* operation) {
+  kit.AddRow(content, {.name = name + "Row",
+                       .height = kRowHeight,
+                       .label = caption,
+                       .labelName = name + "Text",
+                       .buttonName = name + "Btn",
+                       .buttonLabel = label,
+                       .buttonTextName = textName,
+                       .operation = operation});
+}
+
+// The skill-break speed row around the breaking loop's own button.
+void AddSkillSpeedRow(pf::PanelKit& kit, pf::Scene& scene, pf::Object* content) {
+  pf::PanelKit::Row row = kit.AddRow(content, {.name = "SkillSpeedRow",
+                                               .height = kRowHeight,
+                                               .label = "필살격파 속도",
+                                               .labelName = "SkillSpeedInfoText",
+                                               .value = "*필살격파 게이지의 속도를 조절합니다.",
+                                               .valueName = "SkillSpeedSubText"});
+  row.value->SetFontSize(kNoteFontSize);
+  MakeRoomAtRight(row, kRowButtonSize.x + 12);
+  pf::Object* button = scene.Find("SkillSpeedBtn");
+  if (!button) return;
+  button->SetParent(row.object);
+  button->SetLocalPosition(RowButtonAt(row, 0));
+  button->SetSize(kRowButtonSize);
+  for (const auto& child : button->children()) child->SetSize(kRowButtonSize);
+}
+
+void AddLanguageRow(pf::PanelKit& kit, pf::Object* content) {
+  pf::PanelKit::Row row = kit.AddRow(content, {.name = "LanguageRow",
+                                               .height = kRowHeight,
+                                               .label = "언어",
+                                               .labelName = "LanguageText"});
+  MakeRoomAtRight(row, 2 * (kRowButtonSize.x + 12));
+  kit.AddButton({.name = "KoreanBtn", .parent = row.object, .at = RowButtonAt(row, 1),
+                 .size = kRowButtonSize, .label = "한국어",
+                 .operation = "OptionCntl.KoreanLanguage"});
+  kit.AddButton({.name = "EnglishBtn", .parent = row.object, .at = RowButtonAt(row, 0),
+                 .size = kRowButtonSize, .label = "English",
+                 .operation = "OptionCntl.EnglishLanguage"});
+}
+
+// The list of option rows, in the order the panel shows them.
+void BuildOptionRows(pf::PanelKit& kit, pf::Scene& scene, OptionCntl& option, pf::Object* content) {
+  AddLanguageRow(kit, content);
+  option.ShakingClickText = AddOptionRow(kit, content, "ShakingClick", "피버모드시\n화면진동",
+                                         "OptionCntl.ShakingClickOnOff");
+  option.ShakingDestroyText = AddOptionRow(kit, content, "ShakingDestroy", "물체격파시\n화면진동",
+                                           "OptionCntl.ShakingDestroyOnOff");
+  option.SoundEffectText =
+      AddOptionRow(kit, content, "SoundEffect", "효과음", "OptionCntl.EffectSoundOnOff");
+  option.BGMText = AddOptionRow(kit, content, "BGM", "배경음악", "OptionCntl.BGMOnOff");
+  option.BrokenPartsText =
+      AddOptionRow(kit, content, "BrokenParts", "물체 잔해 지속시간", "OptionCntl.BrokenPartsRemainOnOff",
+                   "*렉이 심할 경우 최소/OFF로 해주세요!");
+  AddCloudRows(kit, content, kRowHeight);
+  AddSkillSpeedRow(kit, scene, content);
+  AddButtonRow(kit, content, "BugFix", "격파갯수 줄어든 버그 해결법", "확인하기", "BugFixBtnText",
+               "OptionCntl.BugFixPanelOn");
+  AddButtonRow(kit, content, "Review", "1인 개발자\n힘내라고", "평점남기기", "ReveiwBtnText",
+               "OptionCntl.ReviewBtn");
+  AddButtonRow(kit, content, "Cafe", "버그신고\n문의/요청", "공식카페", "CafeBtnText",
+               "OptionCntl.CafeBtn");
+}
+
+// The footer's buttons, left to right: exit, gift code, reset (and the developer switch).
+void BuildOptionFooter(pf::PanelKit& kit, const pf::PanelKit::Panel& panel) {
+  struct FooterButton {
+    const char* name;
+    const char* label;
+    const char* textName;
+    const char* operation;
+  };
+  const FooterButton buttons[] = {
+      {"ExitBtn", "게임종료", "ExitText", "ClickScreen.ExitPanelOn"},
+      {"CodeBtn", "CODE", "CodeBtnText", "OptionCntl.CodeWindowOpen"},
+      {"ResetBtn", "초기화", "ResetNameText", "OptionCntl.ResetPanelOn"},
+#if defined(TAPBREAK_DEV_CHEATS)
+      {"CheatBtn", "DEV", "CheatBtnText", "OptionCntl.CheatBtnOnOff"},
+#endif
+  };
+  const float count = static_cast<float>(std::size(buttons));
+  const float width = panel.bodySize.x / count;
+  const float y = panel.bodyAt.y - panel.bodySize.y / 2 + kFooterHeight / 2;
+  float x = panel.bodyAt.x - panel.bodySize.x / 2 + width / 2;
+  for (const FooterButton& b : buttons) {
+    kit.AddButton({.name = b.name, .parent = panel.root, .at = {x, y, 0},
+                   .size = {width - 12, kFooterHeight - 12}, .label = b.label,
+                   .operation = b.operation, .textName = b.textName});
+    x += width;
+  }
+}
+
+void BuildOptionPanel(pf::PanelKit& kit, pf::Scene& scene, OptionCntl& option) {
+  pf::PanelKit::Panel panel = kit.AddPanel({.name = "OptionPanel",
+                                            .at = kOptionPanelAt,
+                                            .size = kOptionPanelSize,
+                                            .caption = "설정",
+                                            .captionName = "OptionText",
+                                            .closeOperation = "OptionCntl.OptionPanelOff",
+                                            .modal = true});
+  const float gap = kit.look().rowGap;
+  const pf::Vec2 listSize{panel.bodySize.x, panel.bodySize.y - kFooterHeight - gap};
+  pf::PanelKit::List list = kit.AddScrollView(
+      {.name = "OptionScrollRect",
+       .parent = panel.root,
+       .at = panel.bodyAt + pf::Vec3{0, (kFooterHeight + gap) / 2, 0},
+       .size = listSize});
+  BuildOptionRows(kit, scene, option, list.content);
+  list.view->SetVerticalPosition(1);
+  BuildOptionFooter(kit, panel);
+  option.OptionPanel = panel.root;
+}
+
+// A sub-panel's text above its buttons.
+pf::Text* AddPanelText(pf::PanelKit& kit, const pf::PanelKit::Panel& panel, const char* textName,
+                      const char* text, pf::Vec2 textSize, int fontSize) {
+  pf::Object* o = kit.Place(textName, panel.root, {0, 40, 0}, textSize);
+  return kit.AddText(o, text, fontSize, kit.look().text);
+}
+
+// A sub-panel's buttons side by side at the height y.
+struct Choice {
+  const char* name;
+  const char* label;
+  const char* textName;
+  const char* operation;
+};
+void AddChoices(pf::PanelKit& kit, const pf::PanelKit::Panel& panel, float y,
+                std::initializer_list<Choice> choices) {
+  const float width = 190, gap = 20;
+  float x = -(width + gap) * (static_cast<float>(choices.size()) - 1) / 2;
+  for (const Choice& c : choices) {
+    kit.AddButton({.name = c.name, .parent = panel.root, .at = {x, y, 0}, .size = {width, 64},
+                   .label = c.label, .operation = c.operation, .textName = c.textName});
+    x += width + gap;
+  }
+}
+
+void BuildOptionWindows(pf::PanelKit& kit, OptionCntl& option) {
+  pf::PanelKit::Panel reset =
+      kit.AddPanel({.name = "ResetPanel", .size = {500, 400}, .modal = true});
+  AddPanelText(kit, reset, "ResetInfoText",
+              "게임을 초기화합니까?\n<color=#FF0000FF>(경고: 저장된 데이터와\n구매한 모든 아이템이 "
+              "삭제됩니다!)</color>",
+              {460, 220}, 26);
+  AddChoices(kit, reset, -130,
+             {{"ResetOKBtn", "예", "ResetOKBtnText", "OptionCntl.ResetOK"},
+              {"ResetCancleBtn", "아니오", "ResetCancleBtnText", "OptionCntl.ResetCancle"}});
+  option.ResetPanel = reset.root;
+
+  pf::PanelKit::Panel help =
+      kit.AddPanel({.name = "BugFixPanel", .size = {520, 660}, .modal = true});
+  AddPanelText(kit, help, "BugFixPanelText", "", {470, 480}, 22);
+  AddChoices(kit, help, -270,
+             {{"BugFixPanelCloseBtn", "닫기", "CloseBtnText", "OptionCntl.BugFixPanelOff"}});
+  option.BugFixPanel = help.root;
+
+  pf::PanelKit::Panel code =
+      kit.AddPanel({.name = "CodePanel", .at = {0, 120, 0}, .size = {480, 300}, .modal = true});
+  pf::Object* field = kit.Place("CodeText", code.root, {0, 40, 0}, {400, 64});
+  kit.AddImage(field, "", {0, 0, 0, 0.45f});
+  kit.AddText(field, "", 30, kit.look().text)->SetAlign(pf::TextAlign::Left);
+  field->SetAcceptsTaps(true);  // a tap puts the typing into it
+  option.CodeText = field->Add<pf::InputField>();
+  option.CodeText->characterLimit = OptionCntl::kCodeCharacters;
+  AddChoices(kit, code, -80,
+             {{"CodeOkBtn", "확인", "CodeOkBtnText", "OptionCntl.CodeOK"},
+              {"CodeCancleBtn", "취소", "CodeCancleBtnText", "OptionCntl.CodeWindowClose"}});
+  option.CodePanel = code.root;
+}
+
+}  // namespace
+
+void BuildShellOptionsScene(pf::Scene& scene, const GameSettings& settings) {
+  auto* option = scene.Create("OptionCntl")->Add<OptionCntl>();
+  option->reviewLink = settings.reviewLink();
+  option->cafeLink = settings.developerLink();
+  option->giftCodes = settings.giftCodes();
+  pf::PanelKit kit(scene);
+  kit.AddButton({.name = "OptionBtn", .at = kOptionButtonAt, .size = kOptionButtonSize,
+                 .operation = "OptionCntl.OptionPanelOnOff", .sprite = "icon_options"});
+  BuildOptionPanel(kit, scene, *option);
+  BuildOptionWindows(kit, *option);
+#if defined(TAPBREAK_DEV_CHEATS)
+  option->CheatBtns = scene.Find("CheatBtns");
+#endif
+  for (const char* over : {"ExitPanel", "CloudLoadPanel", "SaveDataCheckPanel",
+                           "CriticalPercentageOverUpgradeBugRewardPanel", "SkillResetRewardPanel",
+                           "AdsMeditationPanel", "Message"})
+    if (pf::Object* o = scene.Find(over)) o->SetAsLastSibling();
 }
 
 }  // namespace tb

@@ -5,9 +5,11 @@
 #include <fstream>
 #include <iostream>
 #include <system_error>
+#include <utility>
 
 #include "app/driver/Driver.h"
 #include "app/driver/GameSetup.h"
+#include "app/driver/LinkOpener.h"
 #include "app/driver/Termination.h"
 #include "platform/Services.h"
 
@@ -37,7 +39,8 @@ std::vector<std::filesystem::path> SettingsPlaces() {
   std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
     places.push_back(program.parent_path() / GameSettings::kFileName);
-    places.push_back(program.parent_path().parent_path() / "share/tapbreak" / GameSettings::kFileName);
+    const std::filesystem::path install = program.parent_path().parent_path() / "share/tapbreak";
+    places.push_back(install / GameSettings::kFileName);
   }
   places.emplace_back(TAPBREAK_SETTINGS_SOURCE);
   return places;
@@ -48,7 +51,10 @@ std::unique_ptr<pf::Engine> MakeGameEngine(pf::Store& store, const Options& opti
   engine->app().SetDeviceLanguage(options.language);
   // The window plays on the desktop's stand-ins, the saved games in the data directory.
   if (!options.headless) engine->SetServices(pf::MakeDesktopServices(*engine, DataDirectory(options)));
-  InstallGame(*engine, GameSettings::LoadFirstFound(SettingsPlaces(), engine->log()));
+  GameSettings settings = GameSettings::LoadFirstFound(SettingsPlaces(), engine->log());
+  // Headless, a link is only written to the log.
+  engine->app().SetLinkOpener(LinkOpener(!options.headless && settings.openLinks(), engine->log()));
+  InstallGame(*engine, std::move(settings));
   return engine;
 }
 

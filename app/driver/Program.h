@@ -25,7 +25,8 @@ std::unique_ptr<pf::Store> OpenStore(const Options& options);
 std::vector<std::filesystem::path> SettingsPlaces();
 
 // An engine as the program sets it up: the seed, the device language, the settings file (the
-// first of SettingsPlaces) and the game's scenes.
+// first of SettingsPlaces), the link opener (headless: links are only logged) and the game's
+// scenes.
 // Phone services are the recording fakes headless and the desktop's stand-ins on the data
 // directory otherwise; there is no sound device until the caller sets one.
 std::unique_ptr<pf::Engine> MakeGameEngine(pf::Store& store, const Options& options);

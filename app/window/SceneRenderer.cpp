@@ -369,10 +369,17 @@ void SceneRenderer::DrawObject(pf::Engine& engine, pf::Object& o, pf::Vec2 camer
   if (field && o.id() == editingId_) {
     DrawFill(rect, angle, sdlFlip, {0, 0, 0, 0.55f}, 1);
     bool caretOn = (SDL_GetTicks() / 500) % 2 == 0;
-    editing.SetText(editText_ + (caretOn ? "|" : " "));
+    std::string composing =
+        composingText_.empty() ? "" : "<color=#FFE066FF>" + composingText_ + "</color>";
+    editing.SetText(editText_ + composing + (caretOn ? "|" : " "));
     editing.SetAlign(pf::TextAlign::Left);
     editing.SetFontSize(text ? text->fontSize()
                              : std::max(16, static_cast<int>(o.size().y * 0.6f)));
+    shown = &editing;
+  } else if (field && !field->text().empty()) {
+    // The field's text in the look of the object's own text.
+    if (text) editing = *text;
+    editing.SetText(field->text());
     shown = &editing;
   }
   if (shown && !shown->text().empty()) DrawText(o, *shown, cx, cy, rect, angle, sdlFlip);

@@ -36,10 +36,13 @@ class SceneRenderer {
   // The engine's scene as pictures at `scale` window pixels per logical pixel, the logical
   // screen's top-left at (0, 0). The pictures live until the next Build.
   const DrawList& Build(pf::Engine& engine, float scale);
-  // The field being edited: drawn with the typed text and a caret instead of its own text.
-  void SetEditing(std::uint64_t objectId, const std::string& typed) {
+  // The field being edited: drawn with the typed text, then the text the input method is
+  // still composing (highlighted), then a caret, instead of its own text.
+  void SetEditing(std::uint64_t objectId, const std::string& typed,
+                  const std::string& composing = "") {
     editingId_ = objectId;
     editText_ = typed;
+    composingText_ = composing;
   }
   TextCache& texts() { return texts_; }
   std::size_t preparedCount() const { return prepared_.size(); }  // pictures kept ready
@@ -108,6 +111,7 @@ class SceneRenderer {
   std::unordered_map<std::uint64_t, PlayerPose> poses_;
   std::uint64_t editingId_ = 0;
   std::string editText_;
+  std::string composingText_;
   const pf::Scene* lastScene_ = nullptr;
   bool prepare_ = false;  // keep pictures ready as they are drawn
   std::unordered_map<PreparedKey, PreparedPicture, PreparedKeyHash> prepared_;

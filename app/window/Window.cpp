@@ -187,7 +187,32 @@ struct GameWindow::Impl {
     if (pf::Object* field = EditedField(); field && commit) engine.PostText(field, editText);
     editing = 0;
     editText.clear();
+    composing.clear();
     SDL_StopTextInput();
+  }
+
+  // Text the player typed (or the input method committed), kept within the field's limit.
+  void Typed(const char* typed) {
+    composing.clear();
+    pf::Object* field = EditedField();
+    if (!field) return;
+    editText = pf::InputField::Cut(editText + typed, field->Get<pf::InputField>()->characterLimit);
+  }
+
+  // Where the input method shows what it composes and its candidates: over the field, in the
+  // window's units.
+  void PlaceCandidates(const pf::Object& field) {
+    const Letterbox box = CurrentBox();
+    const pf::Object::Bounds b = field.WorldBounds();
+    auto toWindow = [&box](float x, float y) {
+      float px = static_cast<float>(box.viewport.x) + (x + kLogicalWidth / 2.0f) * box.scale;
+      float py = static_cast<float>(box.viewport.y) + (kLogicalHeight / 2.0f - y) * box.scale;
+      return SDL_Point{static_cast<int>(px / box.pixelsPerPoint),
+                       static_cast<int>(py / box.pixelsPerPoint)};
+    };
+    SDL_Point topLeft = toWindow(b.left, b.top), bottomRight = toWindow(b.right, b.bottom);
+    SDL_Rect rect{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    SDL_SetTextInputRect(&rect);
   }
 
   void PointerDown(pf::Vec2 world) {
@@ -197,6 +222,7 @@ struct GameWindow::Impl {
     if (hit && hit->Get<pf::InputField>() && !editing) {
       editing = hit->id();
       editText = hit->Get<pf::InputField>()->text();
+      PlaceCandidates(*hit);
       SDL_StartTextInput();
     }
     engine.PostPointerDown(world);
@@ -206,6 +232,7 @@ struct GameWindow::Impl {
   void Key(const SDL_KeyboardEvent& k) {
     SDL_Keycode key = k.keysym.sym;
     if (editing) {
+      if (!composing.empty()) return;  // the input method's own keys while it composes
       if (key == SDLK_RETURN || key == SDLK_KP_ENTER)
         StopEditing(true);
       else if (key == SDLK_ESCAPE)
@@ -266,7 +293,11 @@ struct GameWindow::Impl {
           Key(e.key);
           break;
         case SDL_TEXTINPUT:
-          if (editing) editText += e.text.text;
+          if (editing) Typed(e.text.text);
+          break;
+        case SDL_TEXTEDITING:
+          // A syllable the input method is still composing (Korean): shown, not yet typed.
+          if (editing) composing = e.edit.text;
           break;
         default:
           break;
@@ -289,7 +320,7 @@ struct GameWindow::Impl {
       shownBox = box;
       redraw = true;
     }
-    renderer->SetEditing(editing, editText);
+    renderer->SetEditing(editing, editText, composing);
     return canvas->Update(renderer->Build(engine, box.scale));
   }
 
@@ -318,6 +349,7 @@ struct GameWindow::Impl {
   Letterbox shownBox{0, {0, 0, 0, 0}, {0, 0}, 0};  // none yet
   std::uint64_t editing = 0;                       // the input field being typed into
   std::string editText;
+  std::string composing;  // what the input method is composing, not yet typed
   bool pointerDown = false;
   pf::Vec2 pointer{};  // the pointer's last world point: where the wheel turns
   bool closed = false;

@@ -408,13 +408,13 @@ TEST(CloudPreview, ShowsZerosUntilARead_ThenTheSavedValuesInBothLanguages) {
 
 // ---- The panels ----
 
-TEST(CloudPanels, TheCloudButtonOpensTheRowsAndTheLoadPanelStaysOpen) {
+TEST(CloudPanels, TheOptionsHoldTheRowsAndTheLoadPanelStaysOpen) {
   Game g;
-  EXPECT_FALSE(g.Shown("CloudPanel"));
+  EXPECT_FALSE(g.Shown("CloudSaveBtn"));
   g.d().gold.Set(250);
-  g.Tap("CloudBtn");
-  EXPECT_TRUE(g.Shown("CloudPanel"));
-  for (const char* name : {"CloudRows", "CloudSaveText", "CloudSaveSubText", "CloudSaveBtnText",
+  g.Tap("OptionBtn");
+  EXPECT_TRUE(g.Shown("OptionPanel"));
+  for (const char* name : {"CloudSaveText", "CloudSaveSubText", "CloudSaveBtnText",
                            "SaveDataCheckBtnText", "CloudLoadText", "CloudLoadSubText",
                            "CloudLoadBtnText"})
     EXPECT_TRUE(g.Shown(name)) << name;
@@ -444,8 +444,8 @@ TEST(CloudPanels, TheCloudButtonOpensTheRowsAndTheLoadPanelStaysOpen) {
   EXPECT_TRUE(g.Shown("CloudLoadPanel")) << "the load panel stays open";
   g.Tap("LoadDataPanelCancleBtn");
   EXPECT_FALSE(g.Shown("CloudLoadPanel"));
-  g.Tap("CloudPanelCloseBtn");
-  EXPECT_FALSE(g.Shown("CloudPanel"));
+  g.Tap("OptionPanelCloseBtn");
+  EXPECT_FALSE(g.Shown("OptionPanel"));
 }
 
 }  // namespace

@@ -16,10 +16,13 @@ namespace tbtest {
 
 class PlayWorld {
  public:
-  explicit PlayWorld(std::unique_ptr<pf::Store> store = std::make_unique<pf::Store>())
+  // The game with `settings` as the program's settings file gives them (none: no links, no
+  // gift codes).
+  explicit PlayWorld(std::unique_ptr<pf::Store> store = std::make_unique<pf::Store>(),
+                     tb::GameSettings settings = {})
       : store_(std::move(store)), engine_(*store_, 7), keys_(*store_) {
     engine_.log().SetEcho(false);
-    tb::InstallGame(engine_);
+    tb::InstallGame(engine_, std::move(settings));
     if (!engine_.HasScene("Title")) engine_.AddSceneBuilder("Title", [](pf::Scene&) {});
     keys_.UpdateInfo177.Set(0);  // the update notice would cover the play field
   }

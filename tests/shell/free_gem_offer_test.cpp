@@ -243,11 +243,11 @@ TEST(FreeGemText, MinutesAndSecondsInBothLanguages) {
         << c.rest << " " << c.language;
 }
 
-// Every frame rewrites the button's text; the panel's text of the same name keeps its words,
-// and another language leaves the button's text as it was.
+// Every frame rewrites the button's text; the panel's text of the same name keeps the words of
+// its language, and another language leaves the button's text as it was.
 TEST(FreeGemText, TheButtonsTextFollowsTheRestEveryFrame) {
   Offer o;
-  const std::string panelWords = o.Text("AdsMeditationPanel/AdsMeditationText");
+  const std::string panelWords = "Meditate for a while and get\n             x 10(Reward)";
   o.w.d().LanguageSetting.Set(2);
   o.w.d().MeditationCoolTime.Set(61);
   o.w.Frame();

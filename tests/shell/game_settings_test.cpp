@@ -27,6 +27,7 @@ TEST(GameSettings, TheShippedFileHoldsTheLinksAndTheEightCodes) {
   log.SetEcho(false);
   GameSettings s = GameSettings::Load(TAPBREAK_SOURCE_DIR "/settings/tapbreak.ini", log);
   EXPECT_TRUE(log.Lines().empty());
+  EXPECT_FALSE(s.openLinks()) << "links are not opened unless the player allows it";
   EXPECT_EQ(s.reviewLink().rfind("https://", 0), 0u);
   EXPECT_EQ(s.developerLink().rfind("https://", 0), 0u);
   const std::vector<std::pair<std::string, int>> expected = {
@@ -47,9 +48,11 @@ TEST(GameSettings, ReadsCommentsBlanksLineEndsAndOtherKeys) {
       "developer_link =\n"
       "gift_code = abc0001   7\n"
       "gift_code=ABC0001 0\n"
-      "leaderboard.id = CgkI-1_x\n",
+      "leaderboard.id = CgkI-1_x\n"
+      "open_links = yes\n",
       error);
   ASSERT_TRUE(s) << error;
+  EXPECT_TRUE(s->openLinks());
   EXPECT_EQ(s->reviewLink(), "https://a.example/x?b=c");
   EXPECT_EQ(s->developerLink(), "");
   ASSERT_EQ(s->giftCodes().size(), 2u);
@@ -81,6 +84,8 @@ TEST(GameSettings, AMalformedLineIsNamedByItsNumber) {
       {"review_link = a\nreview_link = b\n", "line 2: review_link given twice"},
       {"ads.id = a\nads.id = b\n", "line 2: ads.id given twice"},
       {"review_link = a\x01z\n", "line 1: a control character"},
+      {"open_links = maybe\n", "line 1: open_links is yes or no"},
+      {"open_links = no\nopen_links = yes\n", "line 2: open_links given twice"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -99,7 +104,8 @@ TEST(GameSettings, AMissingOrMalformedFileGivesOneLineAndNoSettings) {
   testutil::TempDir dir;
   const std::filesystem::path missing = dir.path() / "none.ini";
   const std::filesystem::path malformed = dir.path() / "bad.ini";
-  WriteFile(malformed, "review_link = https://a.example\ngift_code = secret0001 5\ngift_code secret0002\n");
+  WriteFile(malformed,
+            "review_link = https://a.example\ngift_code = secret0001 5\ngift_code secret0002\n");
   const std::filesystem::path tooLarge = dir.path() / "large.ini";
   WriteFile(tooLarge, "# " + std::string(GameSettings::kMaxFileBytes, 'x') + "\n");
   struct Case {
@@ -111,8 +117,10 @@ TEST(GameSettings, AMissingOrMalformedFileGivesOneLineAndNoSettings) {
       {missing, "settings: the settings file " + missing.string() + " is missing" + without},
       {malformed, "settings: the settings file " + malformed.string() +
                       " is malformed (line 3: no '=' (a line is: key = value))" + without},
-      {tooLarge, "settings: the settings file " + tooLarge.string() + " is larger than 65536 bytes" + without},
-      {dir.path(), "settings: the settings file " + dir.path().string() + " cannot be read" + without},
+      {tooLarge,
+       "settings: the settings file " + tooLarge.string() + " is larger than 65536 bytes" + without},
+      {dir.path(),
+       "settings: the settings file " + dir.path().string() + " cannot be read" + without},
   };
   for (const Case& c : cases) {
     pf::Log log;
@@ -126,7 +134,8 @@ TEST(GameSettings, AMissingOrMalformedFileGivesOneLineAndNoSettings) {
 
 TEST(GameSettings, TheFirstPlaceThatExistsIsRead) {
   testutil::TempDir dir;
-  const std::filesystem::path a = dir.path() / "a.ini", b = dir.path() / "b.ini", c = dir.path() / "c.ini";
+  const std::filesystem::path a = dir.path() / "a.ini", b = dir.path() / "b.ini",
+                              c = dir.path() / "c.ini";
   WriteFile(b, "review_link = https://b.example\n");
   WriteFile(c, "review_link = https://c.example\n");
   pf::Log log;
@@ -136,9 +145,10 @@ TEST(GameSettings, TheFirstPlaceThatExistsIsRead) {
 
   GameSettings none = GameSettings::LoadFirstFound({a, dir.path() / "d.ini"}, log);
   EXPECT_TRUE(none.giftCodes().empty());
-  EXPECT_EQ(Lines(log), std::vector<std::string>{"settings: no settings file tapbreak.ini (looked for " +
-                                                 a.string() + ", " + (dir.path() / "d.ini").string() +
-                                                 "); the game runs with no gift codes and no links"});
+  const std::string line = "settings: no settings file tapbreak.ini (looked for " + a.string() +
+                           ", " + (dir.path() / "d.ini").string() +
+                           "); the game runs with no gift codes and no links";
+  EXPECT_EQ(Lines(log), std::vector<std::string>{line});
 }
 
 // The program looks beside itself, in an install's share/tapbreak and in the source tree; the
