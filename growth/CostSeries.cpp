@@ -31,9 +31,10 @@ CostRunEstimate EstimateCostSeries(double price, double step, double increment,
   // hold the step-by-step sum's whole drift with room to spare; the closed form's own rounding
   // is a few epsilon of its terms.
   constexpr double eps = std::numeric_limits<double>::epsilon();
-  const double prices = std::fabs(price) + (n - 1) * std::fabs(step) + std::fabs(increment) * lastPairs;
-  const double steps = std::fabs(step) + (n - 1) * std::fabs(increment);
-  const double terms = n * std::fabs(price) + std::fabs(step) * pairs + std::fabs(increment) * triples;
+  const double c = std::fabs(price), p = std::fabs(step), inc = std::fabs(increment);
+  const double prices = c + (n - 1) * p + inc * lastPairs;
+  const double steps = p + (n - 1) * inc;
+  const double terms = n * c + p * pairs + inc * triples;
   e.error = 2 * eps * (n * n * prices + n * n * n * steps) + 8 * eps * terms;
   return e;
 }

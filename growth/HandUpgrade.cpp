@@ -170,7 +170,8 @@ void HandUpgrade::UpdateText() {
     return;
   }
   const std::int32_t times = MulWrap(5, lv);
-  const std::string nowTimes = PlainNumberText(times), nextTimes = PlainNumberText(AddWrap(times, 5));
+  const std::string nowTimes = PlainNumberText(times);
+  const std::string nextTimes = PlainNumberText(AddWrap(times, 5));
   WriteText(SkillInfoText,
             ko ? "필살격파 파워가 증가합니다.\n(100% 필살격파시 파워의 " + nowTimes + "배 -> " +
                      nextTimes + "배)"

@@ -82,7 +82,8 @@ void SpeedUpgrade::UpdateText() {
 
 void SpeedUpgrade::LockImageOnOff() {
   const DataCtrl& d = *DataCtrl::dataCtrl;
-  ShowLock(LockImage06, !(GemsCover(d.gem.Get(), d.speedCost.Get()) && d.speed.Get() > kMinimumAbove));
+  const bool forSale = GemsCover(d.gem.Get(), d.speedCost.Get()) && d.speed.Get() > kMinimumAbove;
+  ShowLock(LockImage06, !forSale);
 }
 
 }  // namespace tb

@@ -6,12 +6,14 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "growth/AddPower.h"
 #include "growth/CostSeries.h"
 #include "growth/x10x100Upgrade.h"
+#include "state/IntMath.h"
 #include "tests/growth/MenuWorld.h"
 
 namespace {
@@ -73,7 +75,8 @@ TEST(BulkUpgrades, SizesAndLabelsAtTheStageBoundaries) {
     std::int32_t stage, smaller, larger;
     const char *smallerLabel, *largerLabel;
   };
-  const Case cases[] = {{1, 100, 1000, "x100", "x1,000"},          {26, 100, 1000, "x100", "x1,000"},
+  const Case cases[] = {{1, 100, 1000, "x100", "x1,000"},
+                        {26, 100, 1000, "x100", "x1,000"},
                         {27, 10000, 100000, "x10,000", "x100,000"},
                         {36, 10000, 100000, "x10,000", "x100,000"},
                         {37, 100000, 1000000, "x100,000", "x1,000,000"},
@@ -220,6 +223,24 @@ TEST(BulkUpgrades, RefusalLeavesAHeldButtonRepeating) {
   w.Call("x10x100Upgrade.Powerx100Btn");
   EXPECT_EQ(w.keys().gold.Get(), -1);
   EXPECT_EQ(w.Sounds(), kNo);
+}
+
+// Damaged factors and levels: the 32-bit product `clothesBuff` x 10 x N and the level additions
+// wrap as the game's whole numbers do, without overflow.
+TEST(BulkUpgrades, DamagedValuesWrapWithoutOverflow) {
+  MenuWorld w;
+  tb::StateKeys& k = w.keys();
+  k.gold.Set(1e300);
+  k.clothesBuff.Set(1000000000);  // read by the press, before any frame sets it again
+  k.handHpLvLong.Set(std::numeric_limits<std::int64_t>::max());
+  k.criticalPercentageLv.Set(std::numeric_limits<std::int32_t>::max());
+  const float hp = k.maxHandHp.Get();
+  w.Call("x10x100Upgrade.HPx100Btn");
+  const std::int32_t gain = tb::MulWrap(tb::MulWrap(1000000000, 10), 100);
+  EXPECT_EQ(k.maxHandHp.Get(), hp + static_cast<float>(gain));
+  EXPECT_EQ(k.handHpLvLong.Get(), std::numeric_limits<std::int64_t>::min() + 99);
+  w.Call("x10x100Upgrade.CriticalPercentagex10Btn");
+  EXPECT_EQ(k.criticalPercentageLv.Get(), std::numeric_limits<std::int32_t>::min() + 9);
 }
 
 // A bulk at 995 passes the cap: every level is charged, the chance reads 1005 until the next
