@@ -24,8 +24,8 @@ class Text : public Component {
   void SetAlign(TextAlign a) { align_ = a; }
   bool bold() const { return bold_; }
   void SetBold(bool b) { bold_ = b; }
-  // Best fit: the text keeps to one line (line breaks read as spaces) and its font shrinks as
-  // far as needed for it to fit the width of the object's box; it never grows.
+  // Best fit: the text never wraps (it breaks only at its own line breaks) and its font shrinks
+  // as far as needed for its widest line to fit the width of the object's box; it never grows.
   bool bestFit() const { return bestFit_; }
   void SetBestFit(bool fit) { bestFit_ = fit; }
   // An outline drawn around the letters, `width` units of the object wide (0: none).
