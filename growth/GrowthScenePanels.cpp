@@ -27,7 +27,8 @@ namespace tb {
 
 namespace {
 
-constexpr float kStatRowHeight = 70, kHintHeight = 36;
+// The rows leave room below them for the skill break's hint of three lines.
+constexpr float kStatRowHeight = 62, kHintHeight = 36, kSkillHintHeight = 60;
 constexpr float kTabHeight = 60;
 
 bool KoreanDevice(pf::Scene& scene) {
@@ -314,9 +315,9 @@ pf::Object* BuildHandUpgradePanel(pf::PanelKit& kit, pf::Scene& scene) {
   AddSpeedRow(kit, scene, body);
   // The skill break's hint (LanguageManager writes it): another object than the skill row's
   // own `SkillInfoText`, told apart by its slot.
-  pf::Object* skillHint = kit.AddSlot(body, "SkillInfoTextSlot", 2 * kHintHeight);
+  pf::Object* skillHint = kit.AddSlot(body, "SkillInfoTextSlot", kSkillHintHeight);
   kit.AddText(kit.Place("SkillInfoText", skillHint, {0, 0, 0}, skillHint->size()), "",
-              kit.look().valueSize - 4, kit.look().text);
+              kit.look().valueSize - 8, kit.look().text);
   AlignTop(body, panel);
   return panel.root;
 }
