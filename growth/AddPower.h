@@ -9,6 +9,11 @@
 // A refusal for lack of gold (a negative balance never pays) shows the gold message, plays the
 // refusal cue, stops every held purchase and toggles the shop at its gem exchange; nothing is
 // stored. Critical chance counts tenths of a percent and single purchases stop at the cap.
+//
+// While the panel is shown its frame step rewrites the power and critical texts and lock images
+// from the stored values (UpdateText, UpdateUI, LockImageOnOff, LockImageCriticalOnOff); the
+// critical texts are found by their scene tags at every frame. The same step holds the critical
+// chance at its cap (UpdateText).
 #include <cstdint>
 
 #include "growth/HoldToRepeat.h"
@@ -35,7 +40,8 @@ class AddPower : public HoldToRepeat {
   // Scene references, set by the scene builder.
   pf::Object* PowerText = nullptr;  // the power counter that the label pop enlarges
   pf::Vec3 originalSize{1, 1, 1};   // its scale when the scene started
-  // The panel's power and critical texts and lock images, for the panel's per-frame texts.
+  // The panel's power and critical texts and lock images. The frame step finds the six critical
+  // texts by their tags, which are their names ("CriticalPowerLvText" ...).
   pf::Text* PowerLvText = nullptr;
   pf::Text* PowerInfoText = nullptr;
   pf::Object* LockImage01 = nullptr;
@@ -47,12 +53,14 @@ class AddPower : public HoldToRepeat {
   pf::Text* CriticalPercentageInfoText = nullptr;
   pf::Object* LockImage04 = nullptr;
   pf::Object* LockImage05 = nullptr;
-  pf::Object* CriticalPerTempBtn = nullptr;
+  pf::Object* CriticalPerTempBtn = nullptr;  // the 100 % critical-chance button
 
   // Registers `addPower` and "AddPower.<Operation>" for the operations below and the hold's.
   void Awake() override;
   void Start() override;  // remembers the scale of `PowerText`
   void OnDestroy() override;
+  // While shown: UpdateText, UpdateUI, LockImageOnOff, LockImageCriticalOnOff.
+  void Update() override;
 
   // One power level: pays `addPowerCost`, `power` + 1, the series on, `addPowerLvLong` + 1, the
   // label pop, the confirm cue. Refused: this button's "PurchaseAddPower" is cancelled too.
@@ -66,11 +74,30 @@ class AddPower : public HoldToRepeat {
   void PowerTextSizeUp();
   void ResetSize();
 
+  // Language 1 or 2 only: the power level and description, the critical power level and
+  // description, the critical chance level; then the critical chance description, and at the
+  // cap the chance held there. The chance is stored with the worn teacher's `teacherBuff` in
+  // it: the cap holds the player's own chance, so above it the stored value becomes
+  // 1000 + `teacherBuff` (1000 without a teacher) and the teacher's bonus comes out whole.
+  void UpdateText();
+  // The three price labels ("{0:#,###0}", whatever the language); at the cap the critical
+  // chance's reads the language's maximum text (another language leaves it).
+  void UpdateUI();
+  // `LockImage01` over the power button unless the gold pays its price; then the critical locks.
+  void LockImageOnOff();
+  // `LockImage04` unless the gold pays the critical power price; `LockImage05` unless it pays
+  // the critical chance price below the cap.
+  void LockImageCriticalOnOff();
+  // `CriticalTempBtnNum` 0: it becomes 1 and the 100 % button shows; 1: it becomes 0 and the
+  // button hides; any other stored value changes nothing.
+  void TempBtnOnOff();
+
  protected:
   void RepeatPurchase() override { PurchaseAddPower(); }
 
  private:
   void RefuseForGold();
+  pf::Text* TaggedText(const char* tag) const;  // the text of the object with that tag
 };
 
 }  // namespace tb

@@ -41,6 +41,20 @@ CostRun SumCostSeries(double price, double step, double increment, std::int64_t 
 // The same from the stat's stored keys.
 CostRun SumCostSeries(const StateKeys& keys, const CostSeries& series, std::int64_t levels);
 
+// The same run in closed form, a few operations however long it is (n = levels, at least 1):
+//   cost    = price + (n - 1) step + increment (n - 1)(n - 2) / 2
+//   costPow = step + (n - 1) increment
+//   costSum = n price + step n (n - 1) / 2 + increment n (n - 1)(n - 2) / 6
+// `error` bounds the distance between `run.costSum` and SumCostSeries' step-by-step sum, the
+// rounding of both included; it is infinite or NaN where the terms are, and then only the
+// step-by-step sum can tell.
+struct CostRunEstimate {
+  CostRun run;
+  double error = 0;
+};
+CostRunEstimate EstimateCostSeries(double price, double step, double increment,
+                                   std::int64_t levels);
+
 // Whether a balance pays a price: a negative balance never pays.
 inline bool GoldCovers(double gold, double price) { return gold >= 0 && gold >= price; }
 inline bool GemsCover(std::int32_t gem, std::int32_t price) { return gem >= 0 && gem >= price; }

@@ -35,11 +35,11 @@ pf::Image* ImageOf(pf::Scene& scene, const char* name) {
   return o ? o->Get<pf::Image>() : nullptr;
 }
 
-// The menu panels' manager with this scene's references, and the draw order of the menus: the
+// The menu panels' manager's references of this scene, and the draw order of the menus: the
 // close layer, the panels over it (built by their own folders' builders, found by name), the
 // close button over the panels.
-void AddMenuPanels(pf::Scene& scene, pf::PanelKit& kit, pf::Object* shopScrollRect) {
-  auto* manager = scene.Create("PanelOnOffManager")->Add<PanelOnOffManager>();
+void AddMenuPanels(pf::Scene& scene, pf::PanelKit& kit, PanelOnOffManager* manager,
+                   pf::Object* shopScrollRect) {
   manager->UIPanel = kit.AddCloseLayer({.name = "UIPanel"});
   const std::pair<const char*, pf::ObjectRef PanelOnOffManager::*> panels[] = {
       {"HandUpgradePanel", &PanelOnOffManager::HandUpgradePanel},
@@ -185,21 +185,27 @@ void BuildGrowthScene(pf::Scene& scene) {
   for (ItemSlot slot : kItemSlots) BuildItemPage(kit, slot);
   BuildGachaPage(kit);
   BuildGachaPopUp(kit, gacha);
-  // The menu panels: the hand-upgrade panel with its upgrade and hold components (shown until
-  // the manager's first frame step, so that they wake with the scene), the player-info panel,
-  // the shop taking in the item pages and the draws (the backgrounds panel is built with its
-  // manager above).
+  // The menu panels' manager before the panels it shows: its frame step comes first, so the
+  // hand-upgrade panel, built shown for its upgrade and hold components to wake and start with
+  // the scene, is hidden before their first frame step, as it is at every later load of the
+  // play scene (the kept manager is older than them all).
+  auto* manager = scene.Create("PanelOnOffManager")->Add<PanelOnOffManager>();
+  // The menu panels: the hand-upgrade panel with its upgrade and hold components, the
+  // player-info panel, the shop taking in the item pages and the draws (the backgrounds panel
+  // is built with its manager above).
   BuildHandUpgradePanel(kit, scene);
   BuildMenuPanel(kit, scene, {"PlayerInfoPanel", "PlayerInfoText", "내정보", "My Info"});
   pf::Object* shopScrollRect = BuildShopPanel(kit, scene);
   // The gem counter in the top bar, and the exchange in the shop's place for it.
   BuildGemManagerObjects(scene, *gems);
-  AddMenuPanels(scene, kit, shopScrollRect);
+  AddMenuPanels(scene, kit, manager, shopScrollRect);
   AddBottomMenu(kit);
   AddAchiveButtonAndGems(scene, kit);
   // The draw pop-up over the shop and the bottom menu; the message box over everything.
   gacha->GachaBlack->SetAsLastSibling();
   if (pf::Object* box = scene.Find("Message")) box->SetAsLastSibling();
 }
+
+void BuildGrowthLinks(pf::Scene& scene) { PlaceCriticalPerTempBtn(scene); }
 
 }  // namespace tb

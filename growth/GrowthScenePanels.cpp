@@ -4,18 +4,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "growth/AddPower.h"
-#include "growth/CriticalPercentageBtnClickContinue.h"
-#include "growth/CriticalPercentageUpgradeManager.h"
-#include "growth/CriticalPowerBtnClickContinue.h"
-#include "growth/HandHpBtnClickContinue.h"
-#include "growth/HandHpRestoreBtnClickContinue.h"
-#include "growth/HandUpgrade.h"
 #include "growth/MenuPanels.h"
 #include "growth/PanelOnOffManager.h"
 #include "growth/ShopManager.h"
-#include "growth/SpeedUpgrade.h"
-#include "growth/SpeedUpgradeBtnClickContinue.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
 #include "platform/Ui.h"
@@ -27,148 +18,7 @@ namespace tb {
 
 namespace {
 
-// The rows leave room below them for the skill break's hint of three lines.
-constexpr float kStatRowHeight = 62, kHintHeight = 36, kSkillHintHeight = 60;
 constexpr float kTabHeight = 60;
-
-bool KoreanDevice(pf::Scene& scene) {
-  return scene.engine().app().deviceLanguage() == pf::Language::Korean;
-}
-const char* Pick(pf::Scene& scene, const char* korean, const char* english) {
-  return KoreanDevice(scene) ? korean : english;
-}
-
-// A stat's row: its level text (label), its description (value), its buy button and lock.
-struct StatRow {
-  const char* name;
-  const char* korean;   // the stat's name, shown until the panel's texts are written
-  const char* english;
-  const char* lvText;
-  const char* infoText;
-  const char* button;
-  const char* buttonText;
-  const char* lock;
-};
-
-pf::PanelKit::Row AddStatRow(pf::PanelKit& kit, pf::Scene& scene, pf::Object* body,
-                             const StatRow& row, const std::string& operation = {}) {
-  return kit.AddRow(body, {.name = row.name,
-                           .height = kStatRowHeight,
-                           .label = Pick(scene, row.korean, row.english),
-                           .labelName = row.lvText,
-                           .valueName = row.infoText,
-                           .buttonName = row.button,
-                           .buttonLabel = Pick(scene, "구매", "Buy"),
-                           .buttonTextName = row.buttonText,
-                           .operation = operation,
-                           .lockName = row.lock});
-}
-
-// The critical texts are also found by their tags (their names).
-pf::Text* Tagged(pf::Text* text) {
-  text->object().SetTag(text->object().name());
-  return text;
-}
-
-// A body object under the caption band, growing with its slots; put its top edge back at the
-// band once they are in.
-void AlignTop(pf::Object* body, const pf::PanelKit::Panel& panel) {
-  const float top = panel.bodyAt.y + panel.bodySize.y / 2;
-  body->SetLocalPosition({panel.bodyAt.x, top - body->size().y / 2, 0});
-}
-
-// Power, critical power, critical chance: `AddPower` on the power button, and the second
-// critical-chance button.
-void AddDamageRows(pf::PanelKit& kit, pf::Scene& scene, pf::Object* body) {
-  const auto power = AddStatRow(kit, scene, body,
-                                {"PowerRow", "파워", "Power", "PowerLvText", "PowerInfoText",
-                                 "AddPowerBtn", "AddPowerBtnText", "LockImage01"});
-  const auto critPower = AddStatRow(
-      kit, scene, body,
-      {"CriticalPowerRow", "치명타 파워", "Critical Power", "CriticalPowerLvText",
-       "CriticalPowerInfoText", "CriticalPowerUpgradeBtn", "CriticalPowerUpgradeText",
-       "LockImage04"});
-  const auto critChance = AddStatRow(
-      kit, scene, body,
-      {"CriticalPercentageRow", "치명타 확률", "Critical Chance", "CriticalPercentageLvText",
-       "CriticalPercentageInfoText", "CriticalPercentageUpgradeBtn",
-       "CriticalPercentageUpgradeText", "LockImage05"});
-  auto* addPower = power.button.object->Add<AddPower>();
-  addPower->PowerText = scene.Find("powerText");
-  addPower->PowerLvText = power.label;
-  addPower->PowerInfoText = power.value;
-  addPower->LockImage01 = power.lock;
-  addPower->CriticalPowerUpgradeText = Tagged(critPower.button.text);
-  addPower->CriticalPowerLvText = Tagged(critPower.label);
-  addPower->CriticalPowerInfoText = Tagged(critPower.value);
-  addPower->LockImage04 = critPower.lock;
-  addPower->CriticalPercentageUpgradeText = Tagged(critChance.button.text);
-  addPower->CriticalPercentageLvText = Tagged(critChance.label);
-  addPower->CriticalPercentageInfoText = Tagged(critChance.value);
-  addPower->LockImage05 = critChance.lock;
-  critPower.button.object->Add<CriticalPowerBtnClickContinue>()->AddPowerBtn = power.button.object;
-  critChance.button.object->Add<CriticalPercentageBtnClickContinue>()->AddPowerBtn =
-      power.button.object;
-
-  // The same critical-chance purchase, a level per click, never repeating.
-  const auto once = kit.AddRow(
-      body, {.name = "CriticalPercentageOnceRow",
-             .height = kStatRowHeight,
-             .label = Pick(scene, "치명타 확률 (한 번에 1레벨)", "Critical Chance (1 per tap)"),
-             .buttonName = "CriticalPercentageOnceBtn",
-             .buttonLabel = Pick(scene, "구매", "Buy"),
-             .buttonTextName = "CriticalPercentageOnceText",
-             .operation = "CriticalPercentageUpgradeManager.PurchaseCriticalPercentageUpgrade"});
-  once.button.object->Add<CriticalPercentageUpgradeManager>()->CriticalPercentageUpgradeText =
-      once.button.text;
-}
-
-// Hand HP, HP restore, skill break: `HandUpgrade` on the hand-HP button.
-void AddHandRows(pf::PanelKit& kit, pf::Scene& scene, pf::Object* body) {
-  const auto handHp = AddStatRow(kit, scene, body,
-                                 {"HandHpRow", "체력", "HP", "HandHpLvText", "HandHpInfoText",
-                                  "HandHpUpgradeBtn", "HandHPBtnText", "LockImage02"});
-  const auto restore = AddStatRow(
-      kit, scene, body,
-      {"HandHpRestoreRow", "회복력", "Restore HP", "HandHpRestoreLvText", "HandHpRestoreInfoText",
-       "HandHpRestoreUpgradeBtn", "HandHPRestoreBtnText", "LockImage03"});
-  const auto skill = AddStatRow(kit, scene, body,
-                                {"SkillRow", "필살격파", "Skill Power", "SkillLvText",
-                                 "SkillInfoText", "SkillUpgradeBtn", "SkillUpgradeBtnText",
-                                 "LockImage04"},
-                                "HandUpgrade.PurchaseSkillBreak");
-  auto* hand = handHp.button.object->Add<HandUpgrade>();
-  hand->HandHpText = scene.Find("HandHpText");
-  hand->HandHPBtnText = handHp.button.text;
-  hand->HandHpLvText = handHp.label;
-  hand->HandHpInfoText = handHp.value;
-  hand->LockImage02 = handHp.lock;
-  hand->HandHPRestoreBtnText = restore.button.text;
-  hand->HandHpRestoreLvText = restore.label;
-  hand->HandHpRestoreInfoText = restore.value;
-  hand->LockImage03 = restore.lock;
-  hand->SkillUpgradeBtnText = skill.button.text;
-  hand->SkillLvText = skill.label;
-  hand->SkillInfoText = skill.value;
-  hand->LockImage04 = skill.lock;
-  handHp.button.object->Add<HandHpBtnClickContinue>()->HandHpUpgradeBtn = handHp.button.object;
-  restore.button.object->Add<HandHpRestoreBtnClickContinue>()->HandHpUpgradeBtn =
-      handHp.button.object;
-}
-
-// The destroy delay: `SpeedUpgrade` on its button.
-void AddSpeedRow(pf::PanelKit& kit, pf::Scene& scene, pf::Object* body) {
-  const auto speed = AddStatRow(kit, scene, body,
-                                {"SpeedRow", "격파 딜레이", "Destroy Delay", "SpeedLvText",
-                                 "SpeedInfoText", "SpeedUpgradeBtn", "SpeedBtnText",
-                                 "LockImage06"});
-  auto* upgrade = speed.button.object->Add<SpeedUpgrade>();
-  upgrade->SpeedBtnText = speed.button.text;
-  upgrade->SpeedLvText = speed.label;
-  upgrade->SpeedInfoText = speed.value;
-  upgrade->LockImage06 = speed.lock;
-  speed.button.object->Add<SpeedUpgradeBtnClickContinue>()->SpeedUpgradeBtn = speed.button.object;
-}
 
 // The item shop's tabs, each showing its page through `ShopManager`.
 void AddShopTabs(pf::PanelKit& kit, pf::Scene& scene, pf::Object* content) {
@@ -227,6 +77,10 @@ void AddGemExchange(pf::PanelKit& kit, pf::Scene& scene, pf::Object* content, fl
 }
 
 }  // namespace
+
+const char* Pick(pf::Scene& scene, const char* korean, const char* english) {
+  return scene.engine().app().deviceLanguage() == pf::Language::Korean ? korean : english;
+}
 
 pf::Object* BuildShopPanel(pf::PanelKit& kit, pf::Scene& scene) {
   const pf::PanelKit::Panel panel = kit.AddPanel({.name = "ShopPanel",
@@ -294,32 +148,6 @@ void AddMenuButtons(pf::PanelKit& kit, pf::Object* bottomUI) {
   for (const MenuButton& b : kButtons)
     AddBottomMenuButton(kit, bottomUI, b.slot, b.name, b.icon,
                         std::string("PanelOnOffManager.") + b.name);
-}
-
-pf::Object* BuildHandUpgradePanel(pf::PanelKit& kit, pf::Scene& scene) {
-  const pf::PanelKit::Panel panel = kit.AddPanel({.name = "HandUpgradePanel",
-                                                  .at = kMenuPanelAt,
-                                                  .size = kMenuPanelSize,
-                                                  .caption = Pick(scene, "업그레이드", "Upgrade"),
-                                                  .captionName = "HandUpgradeText",
-                                                  .hidden = false});
-  pf::Object* body =
-      kit.Place("HandUpgradeRows", panel.root, panel.bodyAt, {panel.bodySize.x, kit.look().rowGap});
-  pf::Object* hint = kit.AddSlot(body, "InfoTextSlot", kHintHeight);
-  kit.AddText(kit.Place("InfoText", hint, {0, 0, 0}, hint->size()),
-              Pick(scene, "*버튼을 누르고 있으면 연속으로 업그레이드가 됩니다.",
-                   "*Press and hold the button to upgrade continuously."),
-              kit.look().valueSize - 2, kit.look().text);
-  AddDamageRows(kit, scene, body);
-  AddHandRows(kit, scene, body);
-  AddSpeedRow(kit, scene, body);
-  // The skill break's hint (LanguageManager writes it): another object than the skill row's
-  // own `SkillInfoText`, told apart by its slot.
-  pf::Object* skillHint = kit.AddSlot(body, "SkillInfoTextSlot", kSkillHintHeight);
-  kit.AddText(kit.Place("SkillInfoText", skillHint, {0, 0, 0}, skillHint->size()), "",
-              kit.look().valueSize - 8, kit.look().text);
-  AlignTop(body, panel);
-  return panel.root;
 }
 
 }  // namespace tb

@@ -5,10 +5,21 @@
 
 namespace tb {
 
-// `HandUpgradePanel`: the hint, then a row per stat, each with its level text, its description
-// and its buy button carrying the upgrade and hold components. Built shown, so that the
+// The Korean text on a Korean device, the English one on any other (the captions until the
+// language's own texts are written).
+const char* Pick(pf::Scene& scene, const char* korean, const char* english);
+
+// `HandUpgradePanel` (growth/GrowthSceneUpgradePanel.cpp): over the vertical scroll view
+// `HandUpgradeScroll`, the hint, then a row per stat, each with its level text, its description
+// and its buy button carrying the upgrade and hold components; the gold stats' rows also hold
+// their two bulk buttons. Lock images lie over the buttons they lock. The bulk purchases'
+// `x10x100Upgrade` sits on its own object, shown from the start. Built shown, so that the
 // buttons' components wake with the scene; the menu panels' first frame step hides it.
 pf::Object* BuildHandUpgradePanel(pf::PanelKit& kit, pf::Scene& scene);
+// Moves the repairs' 100 % critical-chance button `CriticalPerTempBtn`, built after this folder
+// (cloud/CloudSceneBuilder.h), into its row beside the critical-chance upgrade and hands it to
+// `AddPower`; nothing when either is missing.
+void PlaceCriticalPerTempBtn(pf::Scene& scene);
 
 // `ShopPanel`, hidden, over the vertical scroll view `shopScrollRect` (returned), which lists
 // from its top: the item shop (the tabs `GlovesBtn`, `ClothesBtn`, `HealerBtn`, `TeacherBtn` of

@@ -9,6 +9,9 @@
 // 10 x `clothesBuff` to `maxHandHp`, an HP-restore level adds `healerBuff` to `handHpRestore`.
 // Only the maximum changes: the current hand HP stays where it is. A negative balance never
 // pays. Nothing is stored by a refusal.
+//
+// While the panel is shown its frame step rewrites the three price labels, the level and
+// description texts and the three lock images from the stored values.
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Ui.h"
@@ -37,6 +40,9 @@ class HandUpgrade : public pf::Component {
   // Registers "HandUpgrade.<Operation>" for the operations below.
   void Awake() override;
   void Start() override;  // remembers the scale of `HandHpText`
+  // While shown: UpdateHandHpBtnUI, UpdateHandHpRestoreBtnUI, UpdateSkillUpgradeBtnUI,
+  // UpdateText, LockImageOnOff.
+  void Update() override;
 
   // One hand-HP level (price `handHpCostLong`, step increment 1000) with the label pop.
   // Refused: the gold message, the refusal cue, every held purchase stopped, the shop toggled at
@@ -52,6 +58,19 @@ class HandUpgrade : public pf::Component {
   // The hand-HP display grows by 0.05 on each axis; "ResetSize" puts it back 0.1 s later.
   void HandHpTextSizeUp();
   void ResetSize();
+
+  // The hand-HP and HP-restore prices, "{0:#,###0}", whatever the language.
+  void UpdateHandHpBtnUI();
+  void UpdateHandHpRestoreBtnUI();
+  // Language 1 or 2 only: at level 100 the language's maximum text, else the gem price.
+  void UpdateSkillUpgradeBtnUI();
+  // Language 1 or 2 only: the hand-HP, HP-restore and skill-break levels and descriptions. The
+  // HP-restore preview adds one `healerBuff` to the current rate and keeps the background's
+  // bonus of the current rate.
+  void UpdateText();
+  // `LockImage02` and `LockImage03` unless the gold pays the price; `LockImage04` unless a
+  // skill-break level is for sale (below 100, the gems and the combos there).
+  void LockImageOnOff();
 
  private:
   void RefuseForGold();

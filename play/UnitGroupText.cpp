@@ -8,6 +8,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "state/NumberText.h"
+
 namespace tb {
 
 namespace {
@@ -349,6 +351,17 @@ std::string FixedPointText(float value, int decimals) {
   }
   return out;
 }
+
+std::string PlainNumberText(float value) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
+  if (value != std::trunc(value)) return FloatText(value);
+  std::string digits = WholeNumberText(value);
+  digits.erase(std::remove(digits.begin(), digits.end(), ','), digits.end());
+  return digits;
+}
+
+std::string PlainNumberText(std::int64_t value) { return LongText(value); }
+std::string PlainNumberText(std::int32_t value) { return LongText(value); }
 
 std::string WholeNumberText(std::int64_t value) {
   std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);

@@ -24,6 +24,14 @@ std::string WholeNumberText(std::int32_t value);
 // then the nearest value with that many decimals, halves away from zero; no group separators;
 // "-" only before a value that is not written as zero.
 std::string FixedPointText(float value, int decimals);
+// "plain": a number's ordinary text, without group separators. Whole numbers of 32 and 64 bits
+// as their digits. A float with a whole value as the digits of its whole-number text (7
+// significant digits, zeros below them: "100", "10000000", "123456800"); any other finite float
+// in the general form of 7 significant digits ("1.1", "0.25", "1E-05"); infinities and NaN as
+// the whole-number text writes them ("Infinity", "-Infinity", "NaN").
+std::string PlainNumberText(float value);
+std::string PlainNumberText(std::int64_t value);
+std::string PlainNumberText(std::int32_t value);
 
 enum class UnitLanguage { Korean, English };
 enum class LastPiece { Nearest, Cut };

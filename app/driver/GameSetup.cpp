@@ -31,7 +31,9 @@ void InstallGame(pf::Engine& engine, GameSettings settings) {
   // left in gold-bar mode (the HP bar they empty stays empty) and set the stored stats from
   // their levels (the first frame step gives the hand gauge the repaired maximum); then the
   // challenge gives back the thing and the gauges of a challenge left running; then the stats
-  // by level are written for every thing's stored level, the restored ones included.
+  // by level are written for every thing's stored level, the restored ones included. The step
+  // after the cloud's only links growth objects to the cloud's (the 100 % critical-chance
+  // button into the hand-upgrade panel) and creates nothing.
   auto shared = std::make_shared<const GameSettings>(std::move(settings));
   engine.AddSceneBuilder("Main",
                          [shared](pf::Scene& scene) { BuildShellPlayScene(scene, *shared); });
@@ -42,6 +44,7 @@ void InstallGame(pf::Engine& engine, GameSettings settings) {
   engine.AddSceneBuilder("Main", BuildThingsScene);
   engine.AddSceneBuilder("Main", BuildGrowthScene);
   engine.AddSceneBuilder("Main", BuildCloudScene);
+  engine.AddSceneBuilder("Main", BuildGrowthLinks);
   engine.AddSceneBuilder("Main",
                          [shared](pf::Scene& scene) { BuildShellPlayScreen(scene, *shared); });
   engine.AddSceneBuilder("Main",

@@ -52,9 +52,25 @@ struct MenuWorld : PlayWorld {
   bool Shown(const std::string& name) { return Object(name).ActiveInHierarchy(); }
   float Scroll() { return Object("shopScrollRect").Get<pf::ScrollView>()->verticalPosition(); }
 
-  // A finger's press or release at the centre of the object, delivered in the next frame.
-  void Down(const std::string& name) { engine().PostPointerDown(At(name)); }
-  void Up(const std::string& name) { engine().PostPointerUp(At(name)); }
+  // A finger's press or release at the centre of the object, delivered in the next frame; a
+  // list that holds the object is first scrolled until the object is in its view.
+  void Down(const std::string& name) { engine().PostPointerDown(Reveal(name)); }
+  void Up(const std::string& name) { engine().PostPointerUp(Reveal(name)); }
+  pf::Vec2 Reveal(const std::string& name) {
+    pf::Object& o = Object(name);
+    for (pf::Object* p = o.parent(); p; p = p->parent()) {
+      auto* view = p->Get<pf::ScrollView>();
+      if (!view) continue;
+      const float margin = o.size().y / 2 + 1;
+      const float top = p->WorldPosition().y + p->size().y / 2 - margin;
+      const float bottom = p->WorldPosition().y - p->size().y / 2 + margin;
+      const float y = o.WorldPosition().y;
+      if (y < bottom) view->ScrollBy(bottom - y);
+      if (y > top) view->ScrollBy(top - y);
+      break;
+    }
+    return At(name);
+  }
   pf::Vec2 At(const std::string& name) {
     pf::Vec3 p = Object(name).WorldPosition();
     return {p.x, p.y};

@@ -2,7 +2,9 @@
 // the critical-chance refund and cap purchase rely on.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "cloud/BugFixManager.h"
 #include "growth/CostSeries.h"
@@ -62,6 +64,38 @@ TEST(CostSeries, RefundAndCapPriceAgreeWithTheSeries) {
   }
   EXPECT_EQ(tb::BugFixManager::CriticalPercentageOverRefund(992), 49055500);
   EXPECT_EQ(tb::BugFixManager::CriticalPercentageOverRefund(993), 98210100);
+}
+
+// The closed form agrees with the walk: exactly while every value is a small whole number, and
+// within its bound on the largest bulks from the stored values of long play, where the walk
+// itself rounds.
+TEST(CostSeries, ClosedFormWithinItsBoundOfTheWalk) {
+  struct Case {
+    double price, step, increment;
+    std::int64_t levels;
+  };
+  const Case exact[] = {{1000, 100, 100, 1}, {1000, 100, 100, 10}, {1000, 100, 100, 100},
+                        {1000, 1000, 1000, 1000}, {5e9, 3e6, 100, 10000}};
+  for (const Case& c : exact) {
+    const tb::CostRunEstimate e = tb::EstimateCostSeries(c.price, c.step, c.increment, c.levels);
+    const tb::CostRun walk = tb::SumCostSeries(c.price, c.step, c.increment, c.levels);
+    EXPECT_EQ(e.run.costSum, walk.costSum) << c.levels;
+    EXPECT_EQ(e.run.cost, walk.cost) << c.levels;
+    EXPECT_EQ(e.run.costPow, walk.costPow) << c.levels;
+  }
+  const Case rounding[] = {{1000, 100, 100, 1000000},       {1000, 1000, 1000, 1000000},
+                           {4.96e13, 9.9e8, 100, 1000000},   {1.234567e21, 7.7e15, 1000, 100000},
+                           {-3e12, 5e7, 100, 1000000},       {0.1, 0.3, 100, 999999}};
+  for (const Case& c : rounding) {
+    const tb::CostRunEstimate e = tb::EstimateCostSeries(c.price, c.step, c.increment, c.levels);
+    const tb::CostRun walk = tb::SumCostSeries(c.price, c.step, c.increment, c.levels);
+    EXPECT_LE(std::fabs(e.run.costSum - walk.costSum), e.error) << c.price;
+    EXPECT_LT(e.error, 1e-6 * std::fabs(walk.costSum)) << c.price;  // a narrow band
+  }
+  // Terms that are not finite leave only the walk to decide.
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_FALSE(std::isfinite(tb::EstimateCostSeries(inf, 100, 100, 10).error));
+  EXPECT_TRUE(std::isnan(tb::EstimateCostSeries(std::nan(""), 100, 100, 10).run.costSum));
 }
 
 TEST(CostSeries, BalancesThatPay) {

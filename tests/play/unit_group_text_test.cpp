@@ -75,6 +75,26 @@ TEST(FixedPointText, RoundsTheSevenDigitValueHalfAway) {
   EXPECT_EQ(tb::FixedPointText(std::numeric_limits<float>::infinity(), 1), "Infinity");
 }
 
+// "plain": whole values as digits without separators, other floats in the general form.
+TEST(PlainNumberText, WholeValuesAsDigits) {
+  struct Case {
+    float value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {100.0f, "100"},          {0.0f, "0"},          {-0.0f, "0"},
+      {-30.0f, "-30"},          {1e7f, "10000000"},   {123456789.0f, "123456800"},
+      {3e9f, "3000000000"},     {1.1f, "1.1"},        {0.25f, "0.25"},
+      {1234567.5f, "1234568"},  {-2.5f, "-2.5"},      {1e-5f, "1E-05"},
+      {std::numeric_limits<float>::infinity(), "Infinity"},
+      {-std::numeric_limits<float>::infinity(), "-Infinity"},
+      {std::nanf(""), "NaN"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PlainNumberText(c.value), c.text) << c.value;
+  EXPECT_EQ(PlainNumberText(std::int32_t{-2147483647 - 1}), "-2147483648");
+  EXPECT_EQ(PlainNumberText(std::int64_t{1234567890123}), "1234567890123");
+}
+
 struct DisplayCase {
   const UnitGroupDisplay* display;
   int language;  // LanguageSetting: 1 Korean, 2 English
