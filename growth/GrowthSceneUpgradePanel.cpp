@@ -293,9 +293,10 @@ pf::Object* BuildHandUpgradePanel(pf::PanelKit& kit, pf::Scene& scene) {
   AddSpeedRow(kit, scene, list.content);
   // The skill break's hint (LanguageManager writes it): another object than the skill row's
   // own `SkillInfoText`, told apart by its slot.
-  pf::Object* skillHint = kit.AddSlot(list.content, "SkillInfoTextSlot", 2 * kHintHeight);
+  // Up to four lines in English.
+  pf::Object* skillHint = kit.AddSlot(list.content, "SkillInfoTextSlot", 3 * kHintHeight);
   kit.AddText(kit.Place("SkillInfoText", skillHint, {0, 0, 0}, skillHint->size()), "",
-              kit.look().valueSize - 4, kit.look().text);
+              kit.look().valueSize - 6, kit.look().text);
   return panel.root;
 }
 
