@@ -124,13 +124,13 @@ pf::Object* BuildShopPanel(pf::PanelKit& kit, pf::Scene& scene) {
   return list.object;
 }
 
-pf::Object* BuildMenuPanel(pf::PanelKit& kit, pf::Scene& scene, const MenuPanelSpec& spec) {
+pf::Object* BuildMenuPanel(pf::PanelKit& kit, pf::Scene& scene, const MenuPanelEntry& entry) {
   return kit
-      .AddPanel({.name = spec.name,
+      .AddPanel({.name = entry.name,
                  .at = kMenuPanelAt,
                  .size = kMenuPanelSize,
-                 .caption = Pick(scene, spec.korean, spec.english),
-                 .captionName = spec.captionName})
+                 .caption = Pick(scene, entry.korean, entry.english),
+                 .captionName = entry.captionName})
       .root;
 }
 

@@ -31,13 +31,13 @@ void PlaceCriticalPerTempBtn(pf::Scene& scene);
 pf::Object* BuildShopPanel(pf::PanelKit& kit, pf::Scene& scene);
 
 // A hidden menu panel with its frame and caption alone (its contents come with their work).
-struct MenuPanelSpec {
+struct MenuPanelEntry {
   const char* name;
   const char* captionName;
   const char* korean;
   const char* english;
 };
-pf::Object* BuildMenuPanel(pf::PanelKit& kit, pf::Scene& scene, const MenuPanelSpec& spec);
+pf::Object* BuildMenuPanel(pf::PanelKit& kit, pf::Scene& scene, const MenuPanelEntry& entry);
 
 // The menu buttons of `BottomUI` that open the hand-upgrade, player-info, backgrounds and shop
 // panels (`HandUpgradeBtn`, `PlayerInfoBtn`, `BgSkinBtn`, `ShopBtn`), each running the

@@ -84,7 +84,7 @@ class PanelOnOffManager : public pf::Component {
     Flag flag;
     Reference panel;
   };
-  // The five panels with their flags, in the order the Part lists them.
+  // The five panels with their flags, in their menu order.
   static const std::array<PanelSlot, 5> kPanels;
 
   // A play scene starts: the references of its copy of the manager, every flag 0.

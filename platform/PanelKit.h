@@ -58,7 +58,7 @@ class PanelKit {
   Image* AddImage(Object* o, const std::string& sprite, Color color);
   Text* AddText(Object* o, const std::string& text, int fontSize, Color color, bool bold = false);
 
-  struct ButtonSpec {
+  struct ButtonOptions {
     std::string name{};
     Object* parent = nullptr;
     Vec3 at{};
@@ -76,9 +76,9 @@ class PanelKit {
     Text* text = nullptr;
   };
   // A button object that takes taps, with its image and a child text over it.
-  LabelledButton AddButton(const ButtonSpec& spec);
+  LabelledButton AddButton(const ButtonOptions& opts);
 
-  struct LayerSpec {
+  struct LayerOptions {
     std::string name{};
     Object* parent = nullptr;
     std::string operation{};  // run by a tap on the layer ("": the layer only takes the tap)
@@ -86,9 +86,9 @@ class PanelKit {
   };
   // A dimming full-screen backdrop that takes every tap that reaches it. Under a parent it
   // still covers the screen when that parent sits at a place of the screen root.
-  Object* AddCloseLayer(const LayerSpec& spec);
+  Object* AddCloseLayer(const LayerOptions& opts);
 
-  struct PanelSpec {
+  struct PanelOptions {
     std::string name{};  // the panel's root object, sized as its frame
     Object* parent = nullptr;
     Vec3 at{};
@@ -115,9 +115,9 @@ class PanelKit {
     Vec2 bodySize{};
   };
   // Children of the root in draw order: layer, frame, caption, close button, then the caller's.
-  Panel AddPanel(const PanelSpec& spec);
+  Panel AddPanel(const PanelOptions& opts);
 
-  struct ScrollSpec {
+  struct ScrollOptions {
     std::string name{};  // the view: its rectangle clips the content
     Object* parent = nullptr;
     Vec3 at{};
@@ -129,12 +129,12 @@ class PanelKit {
     ScrollView* view = nullptr;
     Object* content = nullptr;  // grows with its rows; the view starts on it, at the top
   };
-  List AddScrollView(const ScrollSpec& spec);
+  List AddScrollView(const ScrollOptions& opts);
   // Another content of the same view, for a view that switches lists
   // (view->SetContent(...)); it starts empty and shown.
   Object* AddContent(const List& list, const std::string& name);
 
-  struct RowSpec {
+  struct RowOptions {
     std::string name{};
     float height = 120;
     std::string picture{};      // sprite at the left ("": no picture)
@@ -164,7 +164,7 @@ class PanelKit {
   // and its view places it again. Whatever else lies below the content keeps its place from
   // the content's top edge. The label and value objects exist whenever the row has a name
   // or a text for them.
-  Row AddRow(Object* content, const RowSpec& spec);
+  Row AddRow(Object* content, const RowOptions& opts);
   // An empty slot of that height below the content's last row (a heading, a notice).
   Object* AddSlot(Object* content, const std::string& name, float height);
 

@@ -18,7 +18,7 @@ class RandomBoxMoveManager : public pf::Component {
   static double randomBoxStaticGoldReward;
   static std::int32_t randomBoxStaticGemReward;
 
-  // The Part's launch impulse is in metres-based units; bodies take pixels (Physics.h).
+  // The launch impulse is given in metres-based units; bodies take pixels (Physics.h).
   static constexpr float kImpulseScale = pf::kPixelsPerMeter;
 
   pf::Body* rb = nullptr;  // the box's own body, taken at launch; null if it has none

@@ -55,7 +55,7 @@ struct StageRow {
   std::vector<std::string> korean, english;  // 10, 100 and 1,000 gems
 };
 
-// The Part's telling rows, then a stage at each side of every unit boundary of both languages
+// The rows that tell the units apart, then a stage at each side of every unit boundary of both languages
 // and the stages whose amounts no double holds exactly (from 1e23, and 13 x 5e21).
 const StageRow kStageRows[] = {
     {1, 1e5, {"10만원", "130만원", "1,500만원"}, {"100,000", "1M 300,000", "15M"}},
@@ -161,7 +161,7 @@ TEST(GemExchange, PaysItsGemsForItsMultipleOfTheAmount) {
   }
 }
 
-// In the Part's order: gold plus the amount not above 0 refuses with the cue alone (even with
+// In the exchange's order: gold plus the amount not above 0 refuses with the cue alone (even with
 // too few gems); then too few gems (a negative balance too) with the message and the shop's
 // toggle at its gem section, which closes the shop the exchange sits in.
 TEST(GemExchange, RefusalsInOrderPayNothing) {

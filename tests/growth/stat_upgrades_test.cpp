@@ -1,5 +1,5 @@
 // The single-level upgrades of the hand-upgrade panel: each purchase at its price boundary,
-// every refusal branch in the Part's order (message, cues, the shop toggled at its section,
+// every refusal branch in the purchase's order (message, cues, the shop toggled at its section,
 // nothing stored), the stats in their worn form, the label pops.
 #include <gtest/gtest.h>
 

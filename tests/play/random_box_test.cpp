@@ -494,7 +494,7 @@ Reward TapAChopstickBox(PlayWorld& w, int round) {
   return pending;
 }
 
-// Mended: the second tap pays the first panel's reward at the first box's own amounts before
+// The second tap pays the first panel's reward at the first box's own amounts before
 // it rolls the second box; the second box's reward is paid once, at its own amounts.
 TEST(RandomBoxMends, SecondTapPaysThePendingRewardAtItsOwnAmounts) {
   for (int round = 0; round < 8; ++round) {
@@ -524,7 +524,7 @@ TEST(RandomBoxMends, SecondTapPaysThePendingRewardAtItsOwnAmounts) {
   }
 }
 
-// Mended: an automatic pick while a tapped box's panel is open first pays that pending reward,
+// An automatic pick while a tapped box's panel is open first pays that pending reward,
 // then pays its own.
 TEST(RandomBoxMends, AutomaticPickKeepsThePendingPanelReward) {
   for (int round = 0; round < 8; ++round) {
