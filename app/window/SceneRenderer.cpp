@@ -158,27 +158,20 @@ const SceneRenderer::Sprite* SceneRenderer::Prepared(const Sprite& sp, const Pla
   if (it == prepared_.end()) {
     // Upright, the picture fills its own rectangle; turned, the bounding box of the turned part
     // about the rectangle's centre (the screen turns clockwise).
-    int bx = key.ox, by = key.oy, bw = w, bh = h;
+    SDL_Rect box{key.ox, key.oy, w, h};
     if (bucket != 0) {
-      double a = bucket * kStep * M_PI / 180, c = std::cos(a), s = std::sin(a);
-      double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
-      for (double x : {double(key.ox), double(key.ox + w)})
-        for (double y : {double(key.oy), double(key.oy + h)}) {
-          double rx = x * c - y * s, ry = x * s + y * c;
-          minX = std::min(minX, rx), maxX = std::max(maxX, rx);
-          minY = std::min(minY, ry), maxY = std::max(maxY, ry);
-        }
-      bx = static_cast<int>(std::floor(minX)) - 1, by = static_cast<int>(std::floor(minY)) - 1;
-      bw = static_cast<int>(std::ceil(maxX)) + 1 - bx,
-      bh = static_cast<int>(std::ceil(maxY)) + 1 - by;
+      const SDL_FRect part{static_cast<float>(key.ox), static_cast<float>(key.oy),
+                           static_cast<float>(w), static_cast<float>(h)};
+      box = TurnedBounds(part, bucket * kStep,
+                         {static_cast<float>(-key.ox), static_cast<float>(-key.oy)});
     }
     SDL_Rect src{p.src.x - sp.crop.x, p.src.y - sp.crop.y, p.src.w, p.src.h};
-    SDL_Rect d{key.ox - bx, key.oy - by, w, h};
-    Picture made = canvas_.Render(sp.picture, src, {bw, bh}, d, bucket * kStep, {-key.ox, -key.oy},
-                                  flip, tint);
+    SDL_Rect d{key.ox - box.x, key.oy - box.y, w, h};
+    Picture made = canvas_.Render(sp.picture, src, {box.w, box.h}, d, bucket * kStep,
+                                  {-key.ox, -key.oy}, flip, tint);
     if (!made) return nullptr;
-    Sprite ready{made, bw, bh, {0, 0, bw, bh}};
-    it = prepared_.emplace(key, PreparedPicture{ready, 0, {bx, by}}).first;
+    Sprite ready{made, box.w, box.h, {0, 0, box.w, box.h}};
+    it = prepared_.emplace(key, PreparedPicture{ready, 0, {box.x, box.y}}).first;
   }
   it->second.lastUsed = frame_;
   at = it->second.offset;
