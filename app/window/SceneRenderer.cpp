@@ -20,41 +20,35 @@ constexpr std::uint64_t kKeepFrames = 180;  // a ready picture not drawn for 3 s
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 int Whole(float v) { return static_cast<int>(std::lround(v)); }
 
-// Whether every pixel of the picture is fully opaque.
-bool IsOpaque(SDL_Surface* surface) {
-  if (!surface->format->Amask) return true;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!argb) return false;
-  bool opaque = true;
-  for (int y = 0; y < argb->h && opaque; ++y) {
-    auto* row =
-        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-    for (int x = 0; x < argb->w; ++x)
-      if ((row[x] >> 24) != 0xff) {
-        opaque = false;
-        break;
-      }
-  }
-  SDL_FreeSurface(argb);
-  return opaque;
-}
+// What a picture's alpha shows: whether every pixel is fully opaque, and the smallest rectangle
+// holding every pixel that is not fully transparent ({0, 0, 0, 0}: none).
+struct Coverage {
+  bool opaque = false;
+  SDL_Rect shown{};
+};
 
-// The smallest rectangle holding every pixel that is not fully transparent ({0, 0, 0, 0}: none).
-SDL_Rect ShownPart(SDL_Surface* surface) {
+Coverage CoverageOf(SDL_Surface* surface) {
+  const SDL_Rect whole{0, 0, surface->w, surface->h};
+  if (!surface->format->Amask) return {true, whole};
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!argb) return {0, 0, surface->w, surface->h};
+  if (!argb) return {false, whole};
+  bool opaque = true;
   int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
   for (int y = 0; y < argb->h; ++y) {
     auto* row =
         reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-    for (int x = 0; x < argb->w; ++x)
-      if (row[x] >> 24) {
+    for (int x = 0; x < argb->w; ++x) {
+      const Uint32 alpha = row[x] >> 24;
+      if (alpha != 0xff) opaque = false;
+      if (alpha) {
         x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
       }
+    }
   }
   SDL_FreeSurface(argb);
-  if (x1 < 0) return {0, 0, 0, 0};
-  return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+  if (opaque) return {true, whole};
+  if (x1 < 0) return {false, {0, 0, 0, 0}};
+  return {false, {x0, y0, x1 - x0 + 1, y1 - y0 + 1}};
 }
 
 }  // namespace
@@ -97,9 +91,9 @@ const SceneRenderer::Sprite& SceneRenderer::GetSprite(const std::string& name) {
   }
   s.width = surface->w;
   s.height = surface->h;
-  bool opaque = IsOpaque(surface);
   // Only the pixels that show are kept: the clear margins of a picture cost drawing time.
-  s.crop = opaque ? SDL_Rect{0, 0, surface->w, surface->h} : ShownPart(surface);
+  const auto [opaque, shown] = CoverageOf(surface);
+  s.crop = shown;
   if (s.crop.w > 0 && s.crop.h > 0) {
     if (SDL_Surface* kept =
             SDL_CreateRGBSurfaceWithFormat(0, s.crop.w, s.crop.h, 32, SDL_PIXELFORMAT_ARGB8888)) {
