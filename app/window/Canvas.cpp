@@ -47,6 +47,13 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
 
 }  // namespace
 
+SDL_Color ToSdlColor(pf::Color c) {
+  auto byte = [](float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+  };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
 std::uint64_t NewPictureSerial() {
   static std::uint64_t serial = 0;
   return ++serial;

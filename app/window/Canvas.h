@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/window/Letterbox.h"
+#include "platform/Math.h"
 
 namespace tb {
 
@@ -26,6 +27,9 @@ struct Picture {
 };
 
 inline constexpr SDL_Color kBackdrop{16, 18, 28, 255};  // under every picture and in the bars
+
+// A colour of the game (each channel 0 to 1, clamped) in SDL's bytes.
+SDL_Color ToSdlColor(pf::Color c);
 
 // A serial number for a new picture, unique for the program's run.
 std::uint64_t NewPictureSerial();

@@ -17,7 +17,6 @@ namespace {
 constexpr int kMaxPrepared = 4096;          // pixels per side of a picture kept ready
 constexpr std::uint64_t kKeepFrames = 180;  // a ready picture not drawn for 3 s is dropped
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 int Whole(float v) { return static_cast<int>(std::lround(v)); }
 
 // What a picture's alpha shows: whether every pixel is fully opaque, and the smallest rectangle
@@ -219,7 +218,7 @@ void SceneRenderer::DrawFill(const SDL_FRect& dst, double angle, SDL_RendererFli
   DrawItem item;
   item.dst = {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
               static_cast<float>(y1 - y0)};
-  item.color = {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+  item.color = ToSdlColor(color);
   item.blend = item.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   item.bounds = {x0, y0, x1 - x0, y1 - y0};
   Emit(item);
@@ -231,7 +230,7 @@ void SceneRenderer::DrawSprite(const Sprite& sp, const SDL_FRect& dst, double an
   Placed p = Place(sp, dst, flip, fill);
   if (!p.ok) return;
   const SDL_FPoint centre{dst.x + dst.w / 2, dst.y + dst.h / 2};
-  SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+  SDL_Color c = ToSdlColor(color);
   DrawItem item;
   if (prepare_) {
     // A plain copy of the picture as it is, or of the one kept ready at this size, turn and

@@ -22,8 +22,6 @@ constexpr std::size_t kManyTexts = 200;
 constexpr std::uint64_t kKeepFramesWhenMany = 2;
 constexpr std::uint64_t kSweepFrames = 6;
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
-
 std::string FindFont(const char* file) {
   std::vector<std::string> dirs;
   if (const char* env = std::getenv("TAPBREAK_FONT_DIR")) dirs.push_back(env);
@@ -78,8 +76,7 @@ std::vector<std::vector<Line>> Words(const std::vector<pf::TextRun>& runs, SDL_C
   };
   for (const auto& run : runs) {
     SDL_Color c = base;
-    if (run.color)
-      c = {Byte(run.color->r), Byte(run.color->g), Byte(run.color->b), Byte(run.color->a)};
+    if (run.color) c = ToSdlColor(*run.color);
     std::string piece;
     for (char ch : run.text) {
       if (ch == '\n') {
@@ -207,15 +204,15 @@ TTF_Font* TextCache::Font(int size, bool bold, int outline) {
 }
 
 const Picture& TextCache::Get(const pf::Text& text, const Layout& layout) {
-  pf::Color c = text.color(), o = text.outlineColor();
+  const SDL_Color c = ToSdlColor(text.color()), o = ToSdlColor(text.outlineColor());
   std::string key = text.text();
   key += '\x1f';
-  for (int v :
-       {int{Byte(c.r)}, int{Byte(c.g)}, int{Byte(c.b)}, layout.pixelSize, int{text.bold()},
-        static_cast<int>(text.align()), layout.boxWidth, int{text.bestFit()}, layout.outline})
+  for (int v : {int{c.r}, int{c.g}, int{c.b}, layout.pixelSize, int{text.bold()},
+                static_cast<int>(text.align()), layout.boxWidth, int{text.bestFit()},
+                layout.outline})
     key += std::to_string(v) + ',';
   if (layout.outline > 0)
-    for (float v : {o.r, o.g, o.b, o.a}) key += std::to_string(Byte(v)) + ',';
+    for (int v : {o.r, o.g, o.b, o.a}) key += std::to_string(v) + ',';
   auto it = entries_.find(key);
   if (it == entries_.end())
     it = entries_.emplace(std::move(key), Entry{Render(text, layout), 0}).first;
@@ -240,8 +237,8 @@ void TextCache::EndFrame() {
 Picture TextCache::Render(const pf::Text& text, const Layout& layout) {
   Picture out;
   if (text.text().empty()) return out;
-  pf::Color c = text.color();
-  SDL_Color base{Byte(c.r), Byte(c.g), Byte(c.b), 255};
+  SDL_Color base = ToSdlColor(text.color());
+  base.a = 255;  // a text's alpha is the caller's to apply
   std::string source = text.text();
   auto words = Words(pf::ParseColorTags(source), base);
   int size = layout.pixelSize;
@@ -267,8 +264,7 @@ Picture TextCache::Render(const pf::Text& text, const Layout& layout) {
       SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!sheet) return out;
   SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 0, 0, 0, 0));
-  pf::Color oc = text.outlineColor();
-  const SDL_Color outlineColor{Byte(oc.r), Byte(oc.g), Byte(oc.b), Byte(oc.a)};
+  const SDL_Color outlineColor = ToSdlColor(text.outlineColor());
   // Each line's outline first, then its letters over it: the letters of one run may overlap
   // the outline of the next.
   for (std::size_t i = 0; i < lines.size(); ++i) {
