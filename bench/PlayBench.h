@@ -1,7 +1,8 @@
 #pragma once
 // A play scene for the benchmarks: a store (in memory unless one is given), the engine with the
 // game installed and no update notice over the play field. Stored values to hold before the
-// start go to keys().
+// start go to keys(). As in a player's session, no sound log is kept: the frames measure the
+// game's logic, not a log that grows with every cue.
 #include <cstdint>
 #include <memory>
 
@@ -22,6 +23,7 @@ struct PlayBench {
                      std::unique_ptr<pf::Store> s = std::make_unique<pf::Store>())
       : ownStore(std::move(s)), store(*ownStore), engine(store, seed) {
     engine.log().SetEcho(false);
+    engine.SetSoundLogging(false);
     tb::InstallGame(engine);
     keys.UpdateInfo177.Set(0);
   }

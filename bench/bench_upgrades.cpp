@@ -14,11 +14,6 @@
 
 namespace {
 
-// The engine keeps every sound asked for until something reads the log (the driver's `sounds`);
-// a held button asks for a cue a frame, so the benchmarks empty it now and then, to measure the
-// game's logic rather than the growth of that log.
-constexpr int kSoundLogEvery = 1024;
-
 // The play scene with the hand-upgrade panel open and, when `held`, the finger on the power
 // button past its first delay, so that every frame buys a power level (the purchase, the label
 // pop and its reset, the confirm cue) besides the manager's frame step.
@@ -39,11 +34,7 @@ void StartWithPanelOpen(tbbench::PlayBench& b, bool held) {
 static void BM_FrameWithPowerButtonHeld(benchmark::State& state) {
   tbbench::PlayBench b;
   StartWithPanelOpen(b, true);
-  int n = 0;
-  for (auto _ : state) {
-    b.engine.Frame();
-    if (++n % kSoundLogEvery == 0) b.engine.TakeSoundLog();
-  }
+  for (auto _ : state) b.engine.Frame();
   state.counters["levels"] = static_cast<double>(b.keys.addPowerLvLong.Get());
 }
 BENCHMARK(BM_FrameWithPowerButtonHeld);
@@ -52,11 +43,7 @@ BENCHMARK(BM_FrameWithPowerButtonHeld);
 static void BM_FrameWithPanelOpenNothingHeld(benchmark::State& state) {
   tbbench::PlayBench b;
   StartWithPanelOpen(b, false);
-  int n = 0;
-  for (auto _ : state) {
-    b.engine.Frame();
-    if (++n % kSoundLogEvery == 0) b.engine.TakeSoundLog();
-  }
+  for (auto _ : state) b.engine.Frame();
 }
 BENCHMARK(BM_FrameWithPanelOpenNothingHeld);
 
@@ -68,9 +55,7 @@ static void BM_PowerButtonRepeatAndManagerStep(benchmark::State& state) {
   StartWithPanelOpen(b, false);
   tb::AddPower& power = *tb::AddPower::addPower;
   tb::PanelOnOffManager& panels = *tb::PanelOnOffManager::panelOnOffManager;
-  int n = 0;
   for (auto _ : state) {
-    if (++n % kSoundLogEvery == 0) b.engine.TakeSoundLog();
     power.PurchaseAddPower();
     power.CancelInvoke("ResetSize");
     b.engine.CallOperation("AddPower.ResetSize");  // the reset, and the cancelled timer dropped
@@ -136,6 +121,5 @@ static void BM_LargerBulkPressAtStage37(benchmark::State& state) {
     bulk.Powerx1000Btn();
   }
   state.counters["levels"] = static_cast<double>(b.keys.addPowerLvLong.Get());
-  b.engine.TakeSoundLog();
 }
 BENCHMARK(BM_LargerBulkPressAtStage37)->Unit(benchmark::kMillisecond);
