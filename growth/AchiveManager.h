@@ -143,7 +143,6 @@ class AchiveManager : public pf::Component {
   void RewardStat(const StatGoal& goal);
   // An allowed claim's end: the marker, one flying gem, the gem cue.
   void PayClaim(std::int32_t marker);
-  static void PlayRefusal();
   void ShowList(pf::Object* shown);
 };
 
