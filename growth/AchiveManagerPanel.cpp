@@ -100,11 +100,11 @@ constexpr StatNames kStatNames[] = {
     {"파워", "Power"}, {"체력", "HP"}, {"회복력", "Restore HP"}, {"치명타파워", "Critical Power"}};
 
 // A tab's notice, written while `DestroyerLv` is at most `lastTitle`.
-void WriteNotice(pf::Text* notice, std::int32_t lastTitle, const char* korean, const char* english) {
+void WriteNotice(pf::Text* notice, std::int32_t lastTitle, const AchiveManager::Notice& text) {
   DataCtrl& d = D();
   const std::int32_t language = d.LanguageSetting.Get();
   if (d.DestroyerLv.Get() > lastTitle || !WritesLanguage(language)) return;
-  WriteText(notice, InLanguage(language, korean, english));
+  WriteText(notice, InLanguage(language, text.korean, text.english));
 }
 
 std::string Joined(std::initializer_list<std::string_view> pieces) {
@@ -212,13 +212,11 @@ void AchiveManager::ThingKindCondition() {
 }
 
 void AchiveManager::UniverseThingTextUpdate() {
-  WriteNotice(UniverseThingText, kLastEarthTitle, "지구의 물건을 모두 파괴한 후\n이용할 수 있습니다!",
-              "Universe Things are availale\nafter deystroying everything in earth!");
+  WriteNotice(UniverseThingText, kLastEarthTitle, kUniverseNotice);
 }
 
 void AchiveManager::GodThingTextUpdate() {
-  WriteNotice(GodThingText, kLastUniverseTitle, "우주의 물건을 모두 파괴한 후\n이용할 수 있습니다!",
-              "God's Things are availale\nafter deystroying everything in universe!");
+  WriteNotice(GodThingText, kLastUniverseTitle, kGodNotice);
 }
 
 void AchiveManager::ThingPanelSizeFix() {
