@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "growth/GemSpawnMove.h"
+#include "growth/UpgradeCalls.h"
 #include "platform/Scene.h"
-#include "state/AudioManager.h"
 #include "state/DataCtrl.h"
 #include "state/IntMath.h"
 
@@ -113,7 +113,7 @@ std::int32_t AchiveManager::CountLevelStep(int thing, std::int32_t level) {
 void AchiveManager::RewardName() {
   DataCtrl& d = D();
   const std::int32_t next = d.DestroyerPow.Get();
-  if (d.DestroyerLv.Get() < next) return PlayRefusal();
+  if (d.DestroyerLv.Get() < next) return PlayNoCue();
   d.DestroyerPow.Set(SaturateToInt32(std::int64_t{next} + 1));
   PayClaim(kTitleMarker);
 }
@@ -127,7 +127,7 @@ void AchiveManager::RewardStat(const StatGoal& goal) {
   DataCtrl& d = D();
   const double step = (d.*goal.goal).Get();
   const double added = StatGoalStep(step);
-  if (kLevelsPerStep * step > static_cast<double>((d.*goal.level).Get())) return PlayRefusal();
+  if (kLevelsPerStep * step > static_cast<double>((d.*goal.level).Get())) return PlayNoCue();
   (d.*goal.goal).Set(step + added);
   PayClaim(goal.marker);
 }
@@ -136,7 +136,7 @@ void AchiveManager::RewardThingNum(int thing) {
   if (thing < 1 || thing > kThingCount) return;
   DataCtrl& d = D();
   const std::int32_t level = d.CountLv(thing).Get();
-  if (std::int64_t{d.Count(thing).Get()} < kCountPerLevel * level) return PlayRefusal();
+  if (std::int64_t{d.Count(thing).Get()} < kCountPerLevel * level) return PlayNoCue();
   d.CountLv(thing).Set(SaturateToInt32(std::int64_t{level} + CountLevelStep(thing, level)));
   PayClaim(ThingMarker(thing));
 }
@@ -151,11 +151,7 @@ void AchiveManager::DestroyerLvDestoyerPowSetting() {
 void AchiveManager::PayClaim(std::int32_t marker) {
   GemSpawnPosNum = marker;
   GemSpawn();
-  if (AudioManager* audio = AudioManager::audioManager) audio->btnGemEffectPlay();
-}
-
-void AchiveManager::PlayRefusal() {
-  if (AudioManager* audio = AudioManager::audioManager) audio->btnNoEffectPlay();
+  PlayCue(&AudioManager::btnGemEffectPlay);
 }
 
 // ---- the flying gem -------------------------------------------------------------------------

@@ -38,6 +38,17 @@ class AchiveManager : public pf::Component {
   // 64 bits (a damaged level past 21,474,836 sets a goal no 32-bit count reaches).
   static constexpr double kLevelsPerStep = 10;
   static constexpr std::int64_t kCountPerLevel = 100;
+  // The notices on the first universe and god rows, Korean and English.
+  struct Notice {
+    const char* korean;
+    const char* english;
+  };
+  static constexpr Notice kUniverseNotice{
+      "지구의 물건을 모두 파괴한 후\n이용할 수 있습니다!",
+      "Universe Things are availale\nafter deystroying everything in earth!"};
+  static constexpr Notice kGodNotice{
+      "우주의 물건을 모두 파괴한 후\n이용할 수 있습니다!",
+      "God's Things are availale\nafter deystroying everything in universe!"};
 
   // ---- short-lived fields -------------------------------------------------------------------
   std::int32_t isAchive = 0;  // 1 while the panel is open, 0 while closed; 0 at every start
@@ -143,7 +154,6 @@ class AchiveManager : public pf::Component {
   void RewardStat(const StatGoal& goal);
   // An allowed claim's end: the marker, one flying gem, the gem cue.
   void PayClaim(std::int32_t marker);
-  static void PlayRefusal();
   void ShowList(pf::Object* shown);
 };
 

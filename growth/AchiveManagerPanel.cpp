@@ -5,7 +5,8 @@
 #include <string_view>
 
 #include "growth/AchiveManager.h"
-#include "state/AudioManager.h"
+#include "growth/UpgradeCalls.h"
+#include "growth/UpgradeTexts.h"
 #include "state/DataCtrl.h"
 #include "state/NumberText.h"
 
@@ -18,17 +19,6 @@ DataCtrl& D() { return *DataCtrl::dataCtrl; }
 void SetShown(pf::Object* o, bool shown) {
   if (o) o->SetActive(shown);
 }
-
-void SetText(pf::Text* text, std::string value) {
-  if (text) text->SetText(std::move(value));
-}
-
-void PlayClick() {
-  if (AudioManager* audio = AudioManager::audioManager) audio->btnClickEffectPlay();
-}
-
-// `LanguageSetting` 1 writes Korean, 2 English; any other value writes nothing.
-bool Writes(std::int32_t language) { return language == 1 || language == 2; }
 
 constexpr std::int32_t kLastEarthTitle = 12;     // the universe notice shows up to this
 constexpr std::int32_t kLastUniverseTitle = 25;  // the god notice shows up to this
@@ -110,11 +100,11 @@ constexpr StatNames kStatNames[] = {
     {"파워", "Power"}, {"체력", "HP"}, {"회복력", "Restore HP"}, {"치명타파워", "Critical Power"}};
 
 // A tab's notice, written while `DestroyerLv` is at most `lastTitle`.
-void WriteNotice(pf::Text* notice, std::int32_t lastTitle, const char* korean, const char* english) {
+void WriteNotice(pf::Text* notice, std::int32_t lastTitle, const AchiveManager::Notice& text) {
   DataCtrl& d = D();
   const std::int32_t language = d.LanguageSetting.Get();
-  if (d.DestroyerLv.Get() > lastTitle || !Writes(language)) return;
-  SetText(notice, language == 1 ? korean : english);
+  if (d.DestroyerLv.Get() > lastTitle || !WritesLanguage(language)) return;
+  WriteText(notice, InLanguage(language, text.korean, text.english));
 }
 
 std::string Joined(std::initializer_list<std::string_view> pieces) {
@@ -158,12 +148,12 @@ void AchiveManager::AchivePanelOnOff() {
     isAchive = 1;
     SetShown(AchivePanel, true);
   }
-  PlayClick();
+  PlayClickCue();
 }
 
 void AchiveManager::AchivePanelOff() {
   isAchive = 0;
-  PlayClick();
+  PlayClickCue();
 }
 
 void AchiveManager::ShowList(pf::Object* shown) {
@@ -195,14 +185,14 @@ void AchiveManager::GemLockImageCondition() {
 void AchiveManager::AchiveTextUpdate() {
   DataCtrl& d = D();
   const std::int32_t language = d.LanguageSetting.Get();
-  if (!Writes(language)) return;
+  if (!WritesLanguage(language)) return;
   const bool korean = language == 1;
-  SetText(AchieveText[1], TitleGoalText(thingKind, korean));
+  WriteText(AchieveText[1], TitleGoalText(thingKind, korean));
   for (const StatGoal& goal : kStatGoals)
-    SetText(AchieveText[goal.marker],
-            StatGoalText(goal.marker, kLevelsPerStep * (d.*goal.goal).Get(), korean));
+    WriteText(AchieveText[goal.marker],
+              StatGoalText(goal.marker, kLevelsPerStep * (d.*goal.goal).Get(), korean));
   for (int n = 1; n <= kThingCount; ++n)
-    SetText(ThingText[n], ThingGoalText(n, kCountPerLevel * d.CountLv(n).Get(), korean));
+    WriteText(ThingText[n], ThingGoalText(n, kCountPerLevel * d.CountLv(n).Get(), korean));
 }
 
 void AchiveManager::LockImageOff() {
@@ -216,19 +206,17 @@ void AchiveManager::ThingKindCondition() {
   DataCtrl& d = D();
   const std::int32_t language = d.LanguageSetting.Get();
   const std::int32_t next = d.DestroyerPow.Get();
-  if (!Writes(language) || next < 1) return;
+  if (!WritesLanguage(language) || next < 1) return;
   const int thing = next > kThingCount ? kThingCount : next;
   thingKind = language == 1 ? std::string(kThings[thing].korean) : std::string(EnglishTitleName(thing));
 }
 
 void AchiveManager::UniverseThingTextUpdate() {
-  WriteNotice(UniverseThingText, kLastEarthTitle, "지구의 물건을 모두 파괴한 후\n이용할 수 있습니다!",
-              "Universe Things are availale\nafter deystroying everything in earth!");
+  WriteNotice(UniverseThingText, kLastEarthTitle, kUniverseNotice);
 }
 
 void AchiveManager::GodThingTextUpdate() {
-  WriteNotice(GodThingText, kLastUniverseTitle, "우주의 물건을 모두 파괴한 후\n이용할 수 있습니다!",
-              "God's Things are availale\nafter deystroying everything in universe!");
+  WriteNotice(GodThingText, kLastUniverseTitle, kGodNotice);
 }
 
 void AchiveManager::ThingPanelSizeFix() {

@@ -98,6 +98,7 @@ class AchivePanelBuilder {
 
  private:
   const char* Pick(const char* korean, const char* english) const { return korean_ ? korean : english; }
+  const char* Pick(const AchiveManager::Notice& n) const { return Pick(n.korean, n.english); }
 
   // A goal's row below the last one of `list`.
   GoalRow AddGoalRow(pf::Object* list, const std::string& rowName, float height,
@@ -245,15 +246,11 @@ class AchivePanelBuilder {
     manager_->LockThingImage[thing] = lock;
     if (thing == kLists[1].first)
       manager_->UniverseThingText =
-          AddNotice(lock, "UniverseThingText",
-                    Pick("지구의 물건을 모두 파괴한 후\n이용할 수 있습니다!",
-                         "Universe Things are availale\nafter deystroying everything in earth!"),
+          AddNotice(lock, "UniverseThingText", Pick(AchiveManager::kUniverseNotice),
                     lockLeft + kPad + kGemSide + 10);
     if (thing == kLists[2].first)
       manager_->GodThingText =
-          AddNotice(lock, "GodThingText",
-                    Pick("우주의 물건을 모두 파괴한 후\n이용할 수 있습니다!",
-                         "God's Things are availale\nafter deystroying everything in universe!"),
+          AddNotice(lock, "GodThingText", Pick(AchiveManager::kGodNotice),
                     lockLeft + kPad + kGemSide + 10);
   }
 

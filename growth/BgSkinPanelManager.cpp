@@ -6,10 +6,8 @@
 #include <utility>
 
 #include "growth/PanelOnOffManager.h"
+#include "growth/UpgradeCalls.h"
 #include "modes/ChallangeMananger.h"
-#include "platform/Engine.h"
-#include "platform/Scene.h"
-#include "state/AudioManager.h"
 #include "state/DataCtrl.h"
 #include "state/IntMath.h"
 #include "state/Things.h"
@@ -96,16 +94,6 @@ void Show(pf::Image* image, const char* sprite) {
 void SetShown(pf::Object* o, bool shown) {
   if (o) o->SetActive(shown);
 }
-
-void Play(void (AudioManager::*cue)()) {
-  if (AudioManager* audio = AudioManager::audioManager) (audio->*cue)();
-}
-
-// The menu panels' operations that the refusals call; skipped while no menu manager has
-// registered them.
-constexpr const char* kGemShopOperation = "PanelOnOffManager.GemShopForGemBtn";
-constexpr const char* kGoldShopOperation = "PanelOnOffManager.GemShopForGoldBtn";
-constexpr const char* kStopHeldOperation = "PanelOnOffManager.AutoUpgradeBugFix";
 
 // The gem-priced backgrounds 2 and 3: their purchase flag and price.
 struct GemPriced {
@@ -213,7 +201,7 @@ void BgSkinPanelManager::ChooseEarth(std::int32_t b) {
   switch (D().BgLv.Get()) {
     case 1:
       D().BG.Set(b);
-      Play(&AudioManager::btnClick02EffectPlay);
+      PlayCue(&AudioManager::btnClick02EffectPlay);
       break;
     case 2: Refuse(&ChallangeMananger::MessageImpossibleUniThingOnEarth); break;
     case 3: Refuse(&ChallangeMananger::MessageImpossibleGodThingOnEarth); break;
@@ -226,9 +214,9 @@ void BgSkinPanelManager::GemBackground(std::int32_t b) {
   if (purchased == 0 && D().gem.Get() >= bg.cost.Get()) {
     OpenConfirmation(b, false);
   } else if (purchased == 0) {
-    if (ChallangeMananger* box = MessageBox()) box->MessageGemLackOn();
-    engine().operations().Call(kGemShopOperation);
-    Play(&AudioManager::btnNoEffectPlay);
+    MessageGemLack(*this);
+    GemShopForGemBtn();
+    PlayNoCue();
   } else if (purchased == 1) {
     ChooseEarth(b);
   }
@@ -243,8 +231,8 @@ void BgSkinPanelManager::BG04BtnClick() {
     OpenConfirmation(4, true);
   } else if (purchased == 0) {
     Refuse(&ChallangeMananger::MessageGoldLackOn);
-    engine().operations().Call(kStopHeldOperation);
-    engine().operations().Call(kGoldShopOperation);
+    AutoUpgradeBugFix();
+    GemShopForGoldBtn();
   } else if (purchased == 1) {
     const std::int32_t group = d.BgLv.Get();
     if (group == 1) {
@@ -253,7 +241,7 @@ void BgSkinPanelManager::BG04BtnClick() {
       Refuse(&ChallangeMananger::MessageImpossibleGodThingInUniverse);
     } else {
       d.BG.Set(4);
-      Play(&AudioManager::btnClick02EffectPlay);
+      PlayCue(&AudioManager::btnClick02EffectPlay);
     }
   }
 }
@@ -271,7 +259,7 @@ void BgSkinPanelManager::BG05BtnClick() {
     Refuse(&ChallangeMananger::MessageImpossibleUniThingOnGodLand);
   } else {
     d.BG.Set(5);
-    Play(&AudioManager::btnClick02EffectPlay);
+    PlayCue(&AudioManager::btnClick02EffectPlay);
   }
 }
 
@@ -282,7 +270,7 @@ void BgSkinPanelManager::OpenConfirmation(std::int32_t b, bool forGold) {
   PurchaseCheckPanelNum = b;
   SetShown(PurchaseCheckPanelGemImage, !forGold);
   SetShown(PurchaseCheckPanelGoldImage, forGold);
-  Play(&AudioManager::btnClick02EffectPlay);
+  PlayCue(&AudioManager::btnClick02EffectPlay);
 }
 
 void BgSkinPanelManager::HideConfirmation() { SetShown(PurchaseCheckPanel, false); }
@@ -318,24 +306,19 @@ void BgSkinPanelManager::PurchaseOk() {
     return;
   }
   d.BG.Set(b);
-  Play(&AudioManager::btnOKEffectPlay);
+  PlayOkCue();
   HideConfirmation();
 }
 
 void BgSkinPanelManager::PurchaseCancle() {
   HideConfirmation();
   PurchaseCheckPanelNum = 1;
-  Play(&AudioManager::btnNoEffectPlay);
+  PlayNoCue();
 }
 
 void BgSkinPanelManager::Refuse(void (ChallangeMananger::*message)()) {
-  if (ChallangeMananger* box = MessageBox()) (box->*message)();
-  Play(&AudioManager::btnNoEffectPlay);
-}
-
-ChallangeMananger* BgSkinPanelManager::MessageBox() const {
-  pf::Object* o = scene().FindWithTag("challangeManager");
-  return o ? o->Get<ChallangeMananger>() : nullptr;
+  if (ChallangeMananger* box = MessageBox(*this)) (box->*message)();
+  PlayNoCue();
 }
 
 // ---- the panel's steps ---------------------------------------------------------------------

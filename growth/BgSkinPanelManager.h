@@ -112,7 +112,6 @@ class BgSkinPanelManager : public pf::Component {
   void HideConfirmation();
   // Shows a refusal message (an operation of the message box) with the refusal cue.
   void Refuse(void (ChallangeMananger::*message)());
-  ChallangeMananger* MessageBox() const;  // the message box, by the tag "challangeManager"
 };
 
 // Every sprite name the pictures can show (for the asset generator and its check).

@@ -4,11 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "modes/ChallangeMananger.h"
-#include "platform/Engine.h"
+#include "growth/UpgradeCalls.h"
 #include "platform/Scene.h"
 #include "play/ClickScreen.h"
-#include "state/AudioManager.h"
 #include "state/DataCtrl.h"
 #include "state/IntMath.h"
 
@@ -23,13 +21,8 @@ constexpr int kAutoKindEndless = 4;
 constexpr int kAutoTimeEndless = 999;  // never counted down
 constexpr double kTapSeconds = 0.25;
 constexpr int kTapsPerPass = 4;
-// The refusal for lack of gems brings up the shop at its gem section; skipped while no menu
-// manager has registered it.
-constexpr const char* kGemShopOperation = "PanelOnOffManager.GemShopForGemBtn";
 
 DataCtrl& D() { return *DataCtrl::dataCtrl; }
-
-AudioManager* Audio() { return AudioManager::audioManager; }
 
 }  // namespace
 
@@ -90,16 +83,15 @@ void BuffBtnManager::BuffPower100() { BuyPowerBuff(5, 5); }
 
 void BuffBtnManager::BuyPowerBuff(int price, int factor) {
   if (isBuffPower) {
-    if (AudioManager* audio = Audio()) audio->btnNoEffectPlay();
+    PlayNoCue();
     return;
   }
   DataCtrl& d = D();
   const std::int32_t gems = d.gem.Get();
   if (gems < price) {  // a negative balance pays nothing either
-    if (pf::Object* o = scene().FindWithTag("challangeManager"))
-      if (auto* box = o->Get<ChallangeMananger>()) box->MessageGemLackOn();
-    if (AudioManager* audio = Audio()) audio->btnNoEffectPlay();
-    engine().operations().Call(kGemShopOperation);
+    MessageGemLack(*this);
+    PlayNoCue();
+    GemShopForGemBtn();  // the shop at its gem section
     return;
   }
   d.gem.Set(gems - price);
@@ -107,7 +99,7 @@ void BuffBtnManager::BuyPowerBuff(int price, int factor) {
   d.buffPowerTime.Set(kPowerBuffSeconds);
   isBuffPower = true;
   RestartPowerRoutine();
-  if (AudioManager* audio = Audio()) audio->btnClick02EffectPlay();
+  PlayCue(&AudioManager::btnClick02EffectPlay);
 }
 
 void BuffBtnManager::RestartPowerRoutine() {
@@ -156,13 +148,13 @@ void BuffBtnManager::BuffAutoInfinity() {
     d.buffAutoTime.Set(kAutoTimeEndless);
     RestartAutoRoutine();
   }
-  if (AudioManager* audio = Audio()) audio->btnClick02EffectPlay();
+  PlayCue(&AudioManager::btnClick02EffectPlay);
 }
 
 void BuffBtnManager::BuffAutoBoxPicking() {
   auto& picking = D().buffAutoBoxPicking;
   if (int now = picking.Get(); now == 0 || now == 1) picking.Set(1 - now);
-  if (AudioManager* audio = Audio()) audio->btnClick02EffectPlay();
+  PlayCue(&AudioManager::btnClick02EffectPlay);
 }
 
 void BuffBtnManager::RestartAutoRoutine() {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "growth/BuffBtnManager.h"
+#include "growth/UpgradeCalls.h"
 #include "platform/PanelKit.h"
-#include "state/AudioManager.h"
 #include "state/DataCtrl.h"
 
 namespace tb {
@@ -47,7 +47,7 @@ constexpr pf::Color kLightInk{1, 1, 1, 1};
 void BuffBtnManager::FoldBuffBtns() {
   auto& fold = D().foldNum;
   if (int now = fold.Get(); now == 0 || now == 1) fold.Set(1 - now);
-  if (AudioManager* audio = AudioManager::audioManager) audio->btnClickEffectPlay();
+  PlayClickCue();
 }
 
 void BuffBtnManager::ShowToggleLayout() {

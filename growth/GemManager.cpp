@@ -3,11 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "modes/ChallangeMananger.h"
+#include "growth/UpgradeCalls.h"
+#include "growth/UpgradeTexts.h"
 #include "modes/StageTable.h"
-#include "platform/Engine.h"
-#include "platform/Scene.h"
-#include "state/AudioManager.h"
 #include "state/DataCtrl.h"
 #include "state/IntMath.h"
 
@@ -29,15 +27,7 @@ constexpr StageAmounts kGemToGoldByStage{
 constexpr std::int32_t kGems10 = 10, kGems100 = 100, kGems1000 = 1000;
 constexpr double kTimes10 = 1, kTimes100 = 13, kTimes1000 = 150;
 
-// The refusal for lack of gems brings up the shop at its gem section; skipped while no menu
-// manager has registered it.
-constexpr const char* kGemShopOperation = "PanelOnOffManager.GemShopForGemBtn";
-
 DataCtrl& D() { return *DataCtrl::dataCtrl; }
-
-void Play(void (AudioManager::*cue)()) {
-  if (AudioManager* audio = AudioManager::audioManager) (audio->*cue)();
-}
 
 constexpr auto kCut = LastPiece::Cut;
 constexpr auto kNearest = LastPiece::Nearest;
@@ -59,10 +49,6 @@ constexpr UnitGroupTier kEnglishTiers[] = {
 };
 constexpr UnitGroupFormat kKorean{UnitLanguage::Korean, "", "원", "원", kKoreanTiers, true, true};
 constexpr UnitGroupFormat kEnglish{UnitLanguage::English, "", "", "", kEnglishTiers, true, true};
-
-void Write(pf::Text* text, std::string value) {
-  if (text) text->SetText(std::move(value));
-}
 
 }  // namespace
 
@@ -94,7 +80,7 @@ void GemManager::Update() {
   GemToGoldInfoTextUpdate();
 }
 
-void GemManager::UpdateGemText() { Write(GemText, WholeNumberText(D().gem.Get())); }
+void GemManager::UpdateGemText() { WriteText(GemText, WholeNumberText(D().gem.Get())); }
 
 void GemManager::GemToGoldRewardCalculrate() {
   if (auto gold = AmountAtStage(kGemToGoldByStage, D().thingStage.Get())) gemToGoldReward = *gold;
@@ -104,9 +90,9 @@ void GemManager::GemToGoldInfoTextUpdate() {
   const UnitGroupFormat* format = kGemToGoldTextFormat.ForLanguage(D().LanguageSetting.Get());
   const auto amount = AmountAtStage(kGemToGoldByStage, D().thingStage.Get());
   if (!format || !amount) return;
-  Write(GemToGold10text, FormatUnitGroups(kTimes10 * *amount, *format));
-  Write(GemToGold100text, FormatUnitGroups(kTimes100 * *amount, *format));
-  Write(GemToGold1000text, FormatUnitGroups(kTimes1000 * *amount, *format));
+  WriteText(GemToGold10text, FormatUnitGroups(kTimes10 * *amount, *format));
+  WriteText(GemToGold100text, FormatUnitGroups(kTimes100 * *amount, *format));
+  WriteText(GemToGold1000text, FormatUnitGroups(kTimes1000 * *amount, *format));
 }
 
 void GemManager::GemToGold100() { Exchange(kGems10, kTimes10); }
@@ -118,20 +104,19 @@ void GemManager::Exchange(std::int32_t gems, double times) {
   const double gold = d.gold.Get();
   const double pay = times * gemToGoldReward;  // the amount of this moment
   if (!(gold + pay > 0)) {  // a negative balance, or no amount yet and no gold
-    Play(&AudioManager::btnNoEffectPlay);
+    PlayNoCue();
     return;
   }
   const std::int32_t have = d.gem.Get();
   if (have < gems) {  // a negative balance pays nothing either
-    if (pf::Object* o = scene().FindWithTag("challangeManager"))
-      if (auto* box = o->Get<ChallangeMananger>()) box->MessageGemLackOn();
-    Play(&AudioManager::btnNoEffectPlay);
-    engine().operations().Call(kGemShopOperation);
+    MessageGemLack(*this);
+    PlayNoCue();
+    GemShopForGemBtn();  // the shop at its gem section
     return;
   }
   d.gem.Set(SubWrap(have, gems));  // have >= gems > 0: never wraps
   d.gold.Set(gold + pay);
-  Play(&AudioManager::btnGemEffectPlay);
+  PlayCue(&AudioManager::btnGemEffectPlay);
 }
 
 }  // namespace tb

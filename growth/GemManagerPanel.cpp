@@ -3,7 +3,7 @@
 #include <string>
 
 #include "growth/GemManager.h"
-#include "platform/Engine.h"
+#include "growth/GrowthScenePanels.h"
 #include "platform/PanelKit.h"
 #include "platform/Ui.h"
 
@@ -28,7 +28,6 @@ void AddGemCounter(pf::Scene& scene, pf::PanelKit& kit, GemManager& gems) {
 void AddExchangeRows(pf::Scene& scene, pf::PanelKit& kit, GemManager& gems) {
   pf::Object* place = scene.Find("GemToGoldPlace");
   if (!place) return;
-  const bool korean = scene.engine().app().deviceLanguage() == pf::Language::Korean;
   pf::Object* list =
       kit.Place("GemToGoldList", place, {0, 0, 0}, {place->size().x, kit.look().rowGap});
   struct Exchange {
@@ -48,7 +47,7 @@ void AddExchangeRows(pf::Scene& scene, pf::PanelKit& kit, GemManager& gems) {
                                                     .label = std::string("x ") + e.gems,
                                                     .valueName = e.label,
                                                     .buttonName = name + "Btn",
-                                                    .buttonLabel = korean ? "교환" : "Exchange",
+                                                    .buttonLabel = Pick(scene, "교환", "Exchange"),
                                                     .operation = "GemManager." + name});
     row.value->SetBestFit(true);
     gems.*e.text = row.value;

@@ -6,8 +6,8 @@
 #include "growth/HandHpBtnClickContinue.h"
 #include "growth/HandHpRestoreBtnClickContinue.h"
 #include "growth/SpeedUpgradeBtnClickContinue.h"
+#include "growth/UpgradeCalls.h"
 #include "platform/Ui.h"
-#include "state/AudioManager.h"
 
 namespace tb {
 
@@ -67,22 +67,22 @@ void PanelOnOffManager::Update() {
 void PanelOnOffManager::HandUpgradeBtn() {
   if (HandUpgradePanelNum == 1) AutoUpgradeBugFix();
   TogglePanel(&PanelOnOffManager::HandUpgradePanelNum);
-  PlayClick();
+  PlayClickCue();
 }
 
 void PanelOnOffManager::PlayerInfoBtn() {
   TogglePanel(&PanelOnOffManager::PlayerInfoPanelNum);
-  PlayClick();
+  PlayClickCue();
 }
 
 void PanelOnOffManager::ThingUpgradeBtn() {
   TogglePanel(&PanelOnOffManager::ThingUpgradePanelNum);
-  PlayClick();
+  PlayClickCue();
 }
 
 void PanelOnOffManager::BgSkinBtn() {
   TogglePanel(&PanelOnOffManager::BgSkinPanelNum);
-  PlayClick();
+  PlayClickCue();
 }
 
 void PanelOnOffManager::ShopBtn() { ToggleShop(kShopTop); }
@@ -93,12 +93,12 @@ void PanelOnOffManager::ToggleShop(float position) {
   TogglePanel(&PanelOnOffManager::ShopPanelNum);
   if (pf::Object* o = shopScrollRect.get())
     if (auto* view = o->Get<pf::ScrollView>()) view->SetVerticalPosition(position);
-  PlayClick();
+  PlayClickCue();
 }
 
 void PanelOnOffManager::CloseBtn() {
   CloseAllPanels();
-  PlayClick();
+  PlayClickCue();
 }
 
 void PanelOnOffManager::CloseMenuPanels() {
@@ -147,10 +147,6 @@ void PanelOnOffManager::TogglePanel(Flag own) {
 void PanelOnOffManager::CloseAllPanels() {
   if (HandUpgradePanelNum == 1) AutoUpgradeBugFix();
   for (const PanelSlot& slot : kPanels) this->*slot.flag = 0;
-}
-
-void PanelOnOffManager::PlayClick() {
-  if (AudioManager* audio = AudioManager::audioManager) audio->btnClickEffectPlay();
 }
 
 }  // namespace tb

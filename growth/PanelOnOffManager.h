@@ -95,7 +95,6 @@ class PanelOnOffManager : public pf::Component {
   void ToggleShop(float position);
   // Every flag 0, stopping the held purchases first when the hand-upgrade panel was open.
   void CloseAllPanels();
-  static void PlayClick();
 };
 
 }  // namespace tb

@@ -6,28 +6,27 @@
 #include "modes/ChallangeMananger.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
-#include "state/AudioManager.h"
 
 namespace tb {
 
 namespace {
-
-ChallangeMananger* MessageBox(pf::Component& caller) {
-  pf::Object* o = caller.scene().FindWithTag("challangeManager");
-  return o ? o->Get<ChallangeMananger>() : nullptr;
-}
 
 // The menu panels' manager of the whole program, reached through its single instance.
 PanelOnOffManager* Panels() { return PanelOnOffManager::panelOnOffManager; }
 
 }  // namespace
 
-void PlayOkCue() {
-  if (AudioManager* audio = AudioManager::audioManager) audio->btnOKEffectPlay();
+void PlayCue(void (AudioManager::*cue)()) {
+  if (AudioManager* audio = AudioManager::audioManager) (audio->*cue)();
 }
 
-void PlayNoCue() {
-  if (AudioManager* audio = AudioManager::audioManager) audio->btnNoEffectPlay();
+void PlayOkCue() { PlayCue(&AudioManager::btnOKEffectPlay); }
+void PlayNoCue() { PlayCue(&AudioManager::btnNoEffectPlay); }
+void PlayClickCue() { PlayCue(&AudioManager::btnClickEffectPlay); }
+
+ChallangeMananger* MessageBox(pf::Component& caller) {
+  pf::Object* o = caller.scene().FindWithTag("challangeManager");
+  return o ? o->Get<ChallangeMananger>() : nullptr;
 }
 
 void MessageGoldLack(pf::Component& caller) {

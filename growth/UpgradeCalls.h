@@ -1,16 +1,25 @@
 #pragma once
-// The calls the upgrade purchases make beyond the game state: their sound cues, the message
+// The calls the growth components (the upgrades, the buffs, the gem exchange, the backgrounds,
+// the achievements, the menu panels) make beyond the game state: their sound cues, the message
 // box (found by the scene tag "challangeManager" at each use) and the menu panels' manager.
 #include <functional>
 
 #include "platform/Component.h"
 #include "platform/Object.h"
+#include "state/AudioManager.h"
 
 namespace tb {
 
-void PlayOkCue();  // btnOKEffectPlay
-void PlayNoCue();  // btnNoEffectPlay
+class ChallangeMananger;
 
+// A cue of the sound manager `audioManager`; nothing while there is none.
+void PlayCue(void (AudioManager::*cue)());
+void PlayOkCue();     // btnOKEffectPlay
+void PlayNoCue();     // btnNoEffectPlay
+void PlayClickCue();  // btnClickEffectPlay
+
+// The message box of the caller's scene; null when it has none.
+ChallangeMananger* MessageBox(pf::Component& caller);
 // The message box's gold and gem messages; nothing when the scene has no message box.
 void MessageGoldLack(pf::Component& caller);
 void MessageGemLack(pf::Component& caller);

@@ -1,8 +1,8 @@
 #pragma once
-// What the hand-upgrade panel's per-frame texts and lock images share: the language choice
-// (`LanguageSetting` 1 Korean, 2 English; any other value leaves the language's texts as they
-// are) and the writes of a text and of a lock image, each doing nothing where the scene has no
-// object for it.
+// What the growth panels' per-frame texts and lock images share (the hand-upgrade panel, the
+// achievements, the gem exchange): the language choice (`LanguageSetting` 1 Korean, 2 English;
+// any other value leaves the language's texts as they are) and the writes of a text and of a
+// lock image, each doing nothing where the scene has no object for it.
 #include <cstdint>
 #include <string>
 #include <utility>
