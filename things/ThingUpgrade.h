@@ -157,8 +157,8 @@ class ThingUpgrade : public pf::Component {
   void EarthBtnUI(int thing);
   void UniBtnUI(int thing);
   void GodBtnUI(int thing);
-  // A step's selection: `LvAllZeo`, the thing's flag and its break count into `ThingCount`,
-  // without the selection's sound and with `comboCount` left running.
+  // `LvAllZeo`, the thing's flag and its break count into `ThingCount`: what `Select` does
+  // before its sound, and a step's whole selection (no sound, `comboCount` left running).
   void SelectForStep(int thing);
   // `MessageForThingAdd` for thing `thing`, on the message box tagged "challangeManager".
   void MessageForThingAdd(int thing);
