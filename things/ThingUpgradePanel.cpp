@@ -10,6 +10,7 @@
 #include "platform/Ui.h"
 #include "state/AudioManager.h"
 #include "state/DataCtrl.h"
+#include "state/NumberText.h"
 #include "state/Things.h"
 #include "things/ThingMaxHpRewardDamageSetting.h"
 #include "things/ThingUpgrade.h"
@@ -59,7 +60,7 @@ std::string ThingUpgrade::StepPictureName(int thing, int level) {
   if (thing == kBlackHole) return level == 1 ? "blackhall01" : "";
   if (thing < kFirstUni || thing > kLastSteppedUni || level < 1 || level > 4) return "";
   int number = thing == kUniThing07 ? level + 2 : level;
-  return std::string(kStepPictureStems[thing - kFirstUni]) + "0" + std::to_string(number);
+  return std::string(kStepPictureStems[thing - kFirstUni]) + TwoDigitText(number);
 }
 
 void ThingUpgrade::Start() {
