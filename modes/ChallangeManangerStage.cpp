@@ -76,15 +76,6 @@ int SelectedEarthOrUniverseThing() {
   return 0;
 }
 
-// Adds a step to a maximum-HP or reward key: a 32-bit earth key wraps as a 32-bit int would,
-// a double key adds in double precision.
-void AddStep(const NumberKey& key, double step) {
-  if (key.asInt)
-    key.asInt->Set(AddWrap(key.asInt->Get(), TruncateToInt32(step)));
-  else
-    key.asDouble->Set(key.asDouble->Get() + step);
-}
-
 void PlayBreakCue() {
   if (AudioManager* audio = AudioManager::audioManager) audio->EffectBreackPlay();
 }
@@ -126,9 +117,9 @@ void ChallangeMananger::DestroyThing() {
   d.Lv(thing).Set(level);
   const StageRow& row = StageOf(thing);
   if (row.stepDamage == 0) return;  // the black hole: the level alone
-  AddStep(d.MaxHp(thing), row.stepMaxHp);
+  d.MaxHp(thing).Add(row.stepMaxHp);
   d.Damage(thing).Set(AddWrap(d.Damage(thing).Get(), row.stepDamage));
-  if (level >= kRewardStepFrom) AddStep(d.Reward(thing), row.stepReward);
+  if (level >= kRewardStepFrom) d.Reward(thing).Add(row.stepReward);
 }
 
 void ChallangeMananger::ClearStage() {
@@ -138,7 +129,7 @@ void ChallangeMananger::ClearStage() {
   // The stage's own thing takes the clear step, whichever thing is selected.
   if (int thing = StageThing(kClearRanges); thing != 0) {
     const NumberKey reward = d.Reward(thing);
-    AddStep(reward, StageOf(thing).clearStep);
+    reward.Add(StageOf(thing).clearStep);
     d.reward.Set(reward.Get());
   }
   isTimeCount = false;

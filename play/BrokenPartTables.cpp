@@ -5,6 +5,7 @@
 #include <set>
 #include <string_view>
 
+#include "state/NumberText.h"
 #include "state/Things.h"
 
 namespace tb {
@@ -63,14 +64,12 @@ constexpr std::array<PlanetParts, 3> kPlanets{{{"AstroidZoomin01", "AstroidZoomo
                                                {"PlanetZoomin", "PlanetZoomout"},
                                                {"SunZoomin", "SunZoomout"}}};
 
-std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
 BrokenPair Pair(const std::string& stem) { return {stem + "01", stem + "02"}; }
 
 // The level part of a universe pair: 01..03, 04 from level 4 on; none below level 1.
 std::optional<std::string> UniverseLevel(int level) {
   if (level < 1) return std::nullopt;
-  return TwoDigits(level < 4 ? level : 4);
+  return TwoDigitText(level < 4 ? level : 4);
 }
 
 std::optional<BrokenPair> PlanetPair(int thing, int level, int zoomOut) {

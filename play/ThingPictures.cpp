@@ -4,6 +4,7 @@
 #include <array>
 #include <set>
 
+#include "state/NumberText.h"
 #include "state/Things.h"
 
 namespace tb {
@@ -60,10 +61,8 @@ constexpr std::array<std::array<const char*, 2>, 11> kOnePairGods = {{
 constexpr int kFirstOnePairGod = 37;
 constexpr int kFirstNumberedGod = 48;  // god thing 22
 
-std::string TwoDigits(int n) { return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10); }
-
-// Icons of earth things: "thing" + the stem in lower case; universe things 01-12: stem + "0" +
-// step; god things: one each.
+// Icons of earth things: "thing" + the stem in lower case; universe things 01-12: stem + the
+// step in two digits; god things: one each.
 constexpr std::array<const char*, 13> kEarthIcons = {
     "thingchopstick", "thinglumber", "thingbamboo", "thingtile", "thingbrick",
     "thingmarble", "thinggranite", "thingsteel", "thingalloy", "thingdiamond",
@@ -101,7 +100,7 @@ std::string ThingPictureName(int thing, int level, int condition) {
   if (thing >= kFirstOnePairGod && thing < kFirstNumberedGod)
     return kOnePairGods[static_cast<std::size_t>(thing - kFirstOnePairGod)][broken ? 1 : 0];
   if (thing >= kFirstNumberedGod && thing <= kThingCount)
-    return broken ? "empty" : "godThing" + TwoDigits(thing - kFirstTwoStepGod + 1) + "_01";
+    return broken ? "empty" : "godThing" + TwoDigitText(thing - kFirstTwoStepGod + 1) + "_01";
   return {};
 }
 
@@ -116,7 +115,7 @@ std::string SelectedThingIconName(int thing, int level) {
   if (thing >= 14 && thing <= 25) {
     if (level <= 0) return {};
     int step = std::min(level, 4) + (thing == kUniThing07 ? 2 : 0);
-    return std::string(kUniverseIconStems[static_cast<std::size_t>(thing - 14)]) + "0" + std::to_string(step);
+    return std::string(kUniverseIconStems[static_cast<std::size_t>(thing - 14)]) + TwoDigitText(step);
   }
   if (thing == 26) return "blackhall01";
   if (thing >= 27 && thing <= kThingCount) return kGodIcons[static_cast<std::size_t>(thing - 27)];

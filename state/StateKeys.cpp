@@ -174,6 +174,13 @@ void NumberKey::Set(double value) const {
     asDouble->Set(value);
 }
 
+void NumberKey::Add(double step) const {
+  if (asInt)
+    asInt->Set(AddWrap(asInt->Get(), TruncateToInt32(step)));
+  else
+    asDouble->Set(asDouble->Get() + step);
+}
+
 StateKeys::StateKeys(pf::Store& store, pf::Log* log) : store_(&store), faults_(log) {
   std::uint16_t index = 0;
   auto bind = [&](auto& property) {

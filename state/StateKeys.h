@@ -187,6 +187,9 @@ struct NumberKey {
   double Get() const { return asInt ? asInt->Get() : asDouble->Get(); }
   // Writes a double; into an int key it is cut toward zero and clamped (TruncateToInt32).
   void Set(double value) const;
+  // Adds `step`: to an int key the step cut toward zero and clamped, the sum wrapping in 32
+  // bits (so a step taken back is the exact inverse); to a double key in double precision.
+  void Add(double step) const;
 };
 
 #define TB_PROPERTY_TYPE_Int IntProperty

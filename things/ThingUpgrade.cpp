@@ -67,9 +67,7 @@ void ThingUpgrade::Select(int thing) {
   DataCtrl& data = *DataCtrl::dataCtrl;
   if (thing != kFirstThing && data.Lv(thing).Get() < 1) return;
   // 3.-7.
-  LvAllZeo();
-  data.Is(thing).Set(1);
-  data.ThingCount.Set(data.Count(thing).Get());
+  SelectForStep(thing);
   if (AudioManager* audio = AudioManager::audioManager) audio->btnClick02EffectPlay();
   data.comboCount.Set(0);
 }

@@ -157,8 +157,8 @@ class ThingUpgrade : public pf::Component {
   void EarthBtnUI(int thing);
   void UniBtnUI(int thing);
   void GodBtnUI(int thing);
-  // A step's selection: `LvAllZeo`, the thing's flag and its break count into `ThingCount`,
-  // without the selection's sound and with `comboCount` left running.
+  // `LvAllZeo`, the thing's flag and its break count into `ThingCount`: what `Select` does
+  // before its sound, and a step's whole selection (no sound, `comboCount` left running).
   void SelectForStep(int thing);
   // `MessageForThingAdd` for thing `thing`, on the message box tagged "challangeManager".
   void MessageForThingAdd(int thing);
@@ -172,6 +172,14 @@ class ThingUpgrade : public pf::Component {
   // The label of thing `thing` in language 1 or 2.
   static std::string LabelText(int thing, std::int32_t language);
   void SetScrollContent(pf::Object* content);
+  // A tab's steps: `content` into the scroll view, the lists of `group` (Earth, Universe or
+  // God) shown and the others hidden, then the click cue.
+  void OpenTab(pf::Object* content, ThingKind group);
+  // The locks and lock texts of one group, indexed 1..N-1, lock k covering thing k + `offset`.
+  template <std::size_t N>
+  void ShowLocks(const std::array<pf::Object*, N>& locks, int offset);
+  template <std::size_t N>
+  void WriteLockTexts(const std::array<pf::Text*, N>& texts, int offset);
 
   pf::ScrollView* scrollRect = nullptr;
   pf::Object* ContentEarthThingRect = nullptr;

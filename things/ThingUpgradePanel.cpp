@@ -10,6 +10,7 @@
 #include "platform/Ui.h"
 #include "state/AudioManager.h"
 #include "state/DataCtrl.h"
+#include "state/NumberText.h"
 #include "state/Things.h"
 #include "things/ThingMaxHpRewardDamageSetting.h"
 #include "things/ThingUpgrade.h"
@@ -59,7 +60,7 @@ std::string ThingUpgrade::StepPictureName(int thing, int level) {
   if (thing == kBlackHole) return level == 1 ? "blackhall01" : "";
   if (thing < kFirstUni || thing > kLastSteppedUni || level < 1 || level > 4) return "";
   int number = thing == kUniThing07 ? level + 2 : level;
-  return std::string(kStepPictureStems[thing - kFirstUni]) + "0" + std::to_string(number);
+  return std::string(kStepPictureStems[thing - kFirstUni]) + TwoDigitText(number);
 }
 
 void ThingUpgrade::Start() {
@@ -94,38 +95,25 @@ void ThingUpgrade::SetScrollContent(pf::Object* content) {
   if (scrollRect) scrollRect->SetContent(content);
 }
 
-// Tabs: the content, then the five list objects left to right, then the cue.
-void ThingUpgrade::EarthThingOn() {
-  SetScrollContent(ContentEarthThingRect);
-  SetShown(EarthThingContents, true);
-  SetShown(UniverseThingText, false);
-  SetShown(UniverseThingContents, false);
-  SetShown(GodThingText, false);
-  SetShown(GodThingContents, false);
+// Tabs: the content, then the five list objects left to right (a locked group's notice in
+// place of its list), then the cue.
+void ThingUpgrade::OpenTab(pf::Object* content, ThingKind group) {
+  SetScrollContent(content);
+  SetShown(EarthThingContents, group == ThingKind::Earth);
+  const bool universe = group == ThingKind::Universe;
+  const bool universeOpen = universe && Data().thingStage.Get() >= kFirstUni;
+  SetShown(UniverseThingText, universe && !universeOpen);
+  SetShown(UniverseThingContents, universeOpen);
+  const bool god = group == ThingKind::God;
+  const bool godOpen = god && Data().thingStage.Get() >= kFirstGod;
+  SetShown(GodThingText, god && !godOpen);
+  SetShown(GodThingContents, godOpen);
   if (AudioManager* audio = AudioManager::audioManager) audio->btnClick02EffectPlay();
 }
 
-void ThingUpgrade::UniverseThingOn() {
-  SetScrollContent(ContentUniverseThingRect);
-  SetShown(EarthThingContents, false);
-  bool open = Data().thingStage.Get() >= kFirstUni;
-  SetShown(UniverseThingText, !open);
-  SetShown(UniverseThingContents, open);
-  SetShown(GodThingText, false);
-  SetShown(GodThingContents, false);
-  if (AudioManager* audio = AudioManager::audioManager) audio->btnClick02EffectPlay();
-}
-
-void ThingUpgrade::GodThingOn() {
-  SetScrollContent(ContentGodThingRect);
-  SetShown(EarthThingContents, false);
-  SetShown(UniverseThingText, false);
-  SetShown(UniverseThingContents, false);
-  bool open = Data().thingStage.Get() >= kFirstGod;
-  SetShown(GodThingText, !open);
-  SetShown(GodThingContents, open);
-  if (AudioManager* audio = AudioManager::audioManager) audio->btnClick02EffectPlay();
-}
+void ThingUpgrade::EarthThingOn() { OpenTab(ContentEarthThingRect, ThingKind::Earth); }
+void ThingUpgrade::UniverseThingOn() { OpenTab(ContentUniverseThingRect, ThingKind::Universe); }
+void ThingUpgrade::GodThingOn() { OpenTab(ContentGodThingRect, ThingKind::God); }
 
 std::string ThingUpgrade::LabelText(int thing, std::int32_t language) {
   const ThingInfo& info = kThings[thing];
@@ -156,23 +144,16 @@ void ThingUpgrade::SelectText() {
 
 // Locks: lock k of a group covers the thing numbered k + the group's offset; it is shown while
 // the stage is below that number. A group below its first stage is not touched.
-void ThingUpgrade::UnlockEarthThing() {
+template <std::size_t N>
+void ThingUpgrade::ShowLocks(const std::array<pf::Object*, N>& locks, int offset) {
   std::int32_t stage = Data().thingStage.Get();
-  if (stage < 1) return;
-  for (int k = 1; k <= kEarthLocks; ++k) SetShown(LockImages[k], stage <= k);
+  if (stage < offset + 1) return;
+  for (int k = 1; k < static_cast<int>(N); ++k) SetShown(locks[k], stage <= k + offset);
 }
 
-void ThingUpgrade::UnlockUniverseThing() {
-  std::int32_t stage = Data().thingStage.Get();
-  if (stage < kFirstUni) return;
-  for (int k = 1; k <= kUniLocks; ++k) SetShown(UniLockImages[k], stage <= k + kFirstUni - 1);
-}
-
-void ThingUpgrade::UnlockGodThing() {
-  std::int32_t stage = Data().thingStage.Get();
-  if (stage < kFirstGod) return;
-  for (int k = 1; k <= kGodLocks; ++k) SetShown(GodLockImages[k], stage <= k + kFirstGod - 1);
-}
+void ThingUpgrade::UnlockEarthThing() { ShowLocks(LockImages, 0); }
+void ThingUpgrade::UnlockUniverseThing() { ShowLocks(UniLockImages, kFirstUni - 1); }
+void ThingUpgrade::UnlockGodThing() { ShowLocks(GodLockImages, kFirstGod - 1); }
 
 std::string ThingUpgrade::LockText(int stage, std::int32_t language) {
   if (language == 1) return "이용조건: " + std::string(kThings[stage].korean) + " Varnhelm";
@@ -182,31 +163,19 @@ std::string ThingUpgrade::LockText(int stage, std::int32_t language) {
 
 // Lock texts: the shown locks of the group (k from the stage's own lock on) name the stage
 // thing. Only stages with a thing of the group below its last are written.
-void ThingUpgrade::UnlockEarthText() {
+template <std::size_t N>
+void ThingUpgrade::WriteLockTexts(const std::array<pf::Text*, N>& texts, int offset) {
+  constexpr int kLocks = static_cast<int>(N) - 1;
   std::int32_t language = Data().LanguageSetting.Get();
   std::int32_t stage = Data().thingStage.Get();
-  if ((language != 1 && language != 2) || stage < 1 || stage > kEarthLocks) return;
-  for (int k = stage; k <= kEarthLocks; ++k)
-    if (LockImageTexts[k]) LockImageTexts[k]->SetText(LockText(stage, language));
+  if ((language != 1 && language != 2) || stage < offset + 1 || stage > offset + kLocks) return;
+  for (int k = stage - offset; k <= kLocks; ++k)
+    if (texts[k]) texts[k]->SetText(LockText(stage, language));
 }
 
-void ThingUpgrade::UnlockUniText() {
-  std::int32_t language = Data().LanguageSetting.Get();
-  std::int32_t stage = Data().thingStage.Get();
-  constexpr int kOffset = kFirstUni - 1;
-  if ((language != 1 && language != 2) || stage < kFirstUni || stage > kOffset + kUniLocks) return;
-  for (int k = stage - kOffset; k <= kUniLocks; ++k)
-    if (UniLockImageTexts[k]) UniLockImageTexts[k]->SetText(LockText(stage, language));
-}
-
-void ThingUpgrade::UnlockGodText() {
-  std::int32_t language = Data().LanguageSetting.Get();
-  std::int32_t stage = Data().thingStage.Get();
-  constexpr int kOffset = kFirstGod - 1;
-  if ((language != 1 && language != 2) || stage < kFirstGod || stage > kOffset + kGodLocks) return;
-  for (int k = stage - kOffset; k <= kGodLocks; ++k)
-    if (GodLockImageTexts[k]) GodLockImageTexts[k]->SetText(LockText(stage, language));
-}
+void ThingUpgrade::UnlockEarthText() { WriteLockTexts(LockImageTexts, 0); }
+void ThingUpgrade::UnlockUniText() { WriteLockTexts(UniLockImageTexts, kFirstUni - 1); }
+void ThingUpgrade::UnlockGodText() { WriteLockTexts(GodLockImageTexts, kFirstGod - 1); }
 
 // Grey covers: hidden exactly while the piece or step is in reach by stage, break count and
 // level; the stored values are read again for every cover.

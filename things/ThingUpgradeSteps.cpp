@@ -46,22 +46,13 @@ ThingStats StepAmounts(int thing) {
           second.damage - first.damage};
 }
 
-// Adds `amount` to a maximum HP or reward key: wrapping in 32 bits for an earth thing's
-// whole number (the amounts are whole and in range), in double precision otherwise.
-void AddTo(const NumberKey& key, double amount) {
-  if (key.asInt)
-    key.asInt->Set(AddWrap(key.asInt->Get(), static_cast<std::int32_t>(amount)));
-  else
-    key.asDouble->Set(key.asDouble->Get() + amount);
-}
-
 // Adds `sign` (1 or -1) times the step amounts to the hand damage, maximum HP and reward.
 void AddStepAmounts(int thing, int sign) {
   ThingStats step = StepAmounts(thing);
   DataCtrl& data = Data();
   data.Damage(thing).Set(AddWrap(data.Damage(thing).Get(), sign * step.damage));
-  AddTo(data.MaxHp(thing), sign * step.maxHp);
-  AddTo(data.Reward(thing), sign * step.reward);
+  data.MaxHp(thing).Add(sign * step.maxHp);  // an earth thing's whole numbers wrap in 32 bits
+  data.Reward(thing).Add(sign * step.reward);
 }
 
 void AddToLevelAndAddCount(int thing, int sign) {

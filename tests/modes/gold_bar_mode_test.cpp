@@ -61,15 +61,6 @@ struct GoldBarWorld : PlayWorld {
   std::string Message() { return Shown("Message") ? Text("Message") : ""; }
   pf::Slider& Gauge() { return *cs().GoldBarSlider; }
   pf::Slider& HpBar() { return *cs().HpSlider; }
-  // Only thing `n` flagged (0 the gold bar).
-  void SelectOnly(int n) {
-    for (int t = 0; t <= tb::kThingCount; ++t) d().Is(t).Set(t == n ? 1 : 0);
-  }
-  int Flagged() {
-    int flagged = 0;
-    for (int t = 0; t <= tb::kThingCount; ++t) flagged += d().Is(t).Get() != 0;
-    return flagged;
-  }
 };
 
 }  // namespace
@@ -171,7 +162,7 @@ TEST(GoldBarButton, Refusals) {
     EXPECT_EQ(d.goldBarMode.Get(), c.goldBarMode);
     EXPECT_EQ(w.cs().GoldBarModeStartBarrierNum, 0);
     EXPECT_EQ(d.Is(flagged).Get(), 1);
-    EXPECT_EQ(w.Flagged(), 1);
+    EXPECT_EQ(w.FlaggedCount(), 1);
     EXPECT_EQ(w.HpBar().value(), hp);
     EXPECT_EQ(d.savedThingKind.Get(), kind);
   }
@@ -209,7 +200,7 @@ TEST(GoldBarButton, StartsTheModeFromAFullGauge) {
   EXPECT_EQ(d.SavedMaxHp.Get(), maxHp);
   EXPECT_EQ(d.SavedReward.Get(), reward);
   EXPECT_EQ(d.isGoldBar.Get(), 1);
-  EXPECT_EQ(w.Flagged(), 1);
+  EXPECT_EQ(w.FlaggedCount(), 1);
   EXPECT_EQ(d.ThingCount.Get(), 12);
   EXPECT_EQ(w.HpBar().value(), 0);
   EXPECT_DOUBLE_EQ(d.goldBarReward.Get(), 5e6);
@@ -285,7 +276,7 @@ TEST(GoldBarMode, EndedByTheBreak) {
   EXPECT_DOUBLE_EQ(d.gold.Get() - gold, 9 * touch + reward);
   EXPECT_EQ(d.isGoldBar.Get(), 0);
   EXPECT_EQ(d.Is(kChopstick).Get(), 1);
-  EXPECT_EQ(w.Flagged(), 1);
+  EXPECT_EQ(w.FlaggedCount(), 1);
   EXPECT_EQ(w.HpBar().max(), 1e6f);
   EXPECT_EQ(w.HpBar().value(), 5000);
   EXPECT_EQ(d.maxHp.Get(), 1e6f);
@@ -353,7 +344,7 @@ TEST(GoldBarMode, GivesThingThirtyBack) {
   w.Frame(kDrainSteps);
   EXPECT_EQ(d.Is(kGodThing04).Get(), 1);
   EXPECT_EQ(d.isGoldBar.Get(), 0);
-  EXPECT_EQ(w.Flagged(), 1);
+  EXPECT_EQ(w.FlaggedCount(), 1);
   EXPECT_EQ(w.HpBar().value(), 250.5f);
   EXPECT_EQ(w.HpBar().max(), maxHp);
   EXPECT_EQ(d.ThingCount.Get(), 21);
@@ -393,7 +384,7 @@ TEST(GoldBarMode, TracksByMusicAndFever) {
     mode->SetActive(false);
     EXPECT_EQ(w.Sounds(), c.leave);
     EXPECT_EQ(d.isBamboo.Get(), 1);
-    EXPECT_EQ(w.Flagged(), 1);
+    EXPECT_EQ(w.FlaggedCount(), 1);
   }
 }
 

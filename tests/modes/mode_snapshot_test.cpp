@@ -27,13 +27,8 @@ struct SnapshotWorld : PlayWorld {
   }
   // Only thing `n` flagged (0 the gold bar), with its break count.
   void SelectOnly(int n, int count) {
-    for (int t = 0; t <= tb::kThingCount; ++t) d().Is(t).Set(t == n ? 1 : 0);
+    PlayWorld::SelectOnly(n);
     d().Count(n).Set(count);
-  }
-  int FlaggedCount() {
-    int flagged = 0;
-    for (int t = 0; t <= tb::kThingCount; ++t) flagged += d().Is(t).Get() != 0;
-    return flagged;
   }
   void SetGauges(float hand, float fever, float hp) {
     cs().HandHpSlider->SetValue(hand);

@@ -28,9 +28,6 @@ struct StageWorld : PlayWorld {
   void Call(const std::string& op) {
     ASSERT_TRUE(engine().CallOperation("ChallangeMananger." + op)) << op;
   }
-  void SelectOnly(int n) {
-    for (int t = 0; t <= tb::kThingCount; ++t) d().Is(t).Set(t == n ? 1 : 0);
-  }
   int FirstFlagged() {
     for (int t = 1; t <= tb::kThingCount; ++t)
       if (d().Is(t).Get() == 1) return t;

@@ -11,6 +11,7 @@
 #include "play/ClickScreen.h"
 #include "state/DataCtrl.h"
 #include "state/StateKeys.h"
+#include "state/Things.h"
 
 namespace tbtest {
 
@@ -75,6 +76,17 @@ class PlayWorld {
     Frame();
     engine_.CallOperation("ClickScreen.GoldBarModeOn");
     Frame();
+  }
+
+  // Only thing `n` flagged (0 the gold bar).
+  void SelectOnly(int n) {
+    for (int t = 0; t <= tb::kThingCount; ++t) d().Is(t).Set(t == n ? 1 : 0);
+  }
+  // The flags that are not 0, the gold bar's included.
+  int FlaggedCount() {
+    int flagged = 0;
+    for (int t = 0; t <= tb::kThingCount; ++t) flagged += d().Is(t).Get() != 0;
+    return flagged;
   }
 
   // A tap between frames, as the auto-breaking routine makes it.

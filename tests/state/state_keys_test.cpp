@@ -255,6 +255,20 @@ TEST(StateKeys, FamiliesByThingNumberAreTheNamedProperties) {
   EXPECT_EQ(keys.Reward(5).Get(), 10000.0);
 }
 
+// A step added to an int key wraps in 32 bits, so taking it back restores the value exactly.
+TEST(StateKeys, NumberKeyStepsWrapIntKeysAndAddDoubles) {
+  pf::Store store;
+  StateKeys keys(store);
+  keys.BrickMaxHp.Set(2147483000);
+  keys.MaxHp(5).Add(1000.7);
+  EXPECT_EQ(keys.BrickMaxHp.Get(), -2147483296);
+  keys.MaxHp(5).Add(-1000);
+  EXPECT_EQ(keys.BrickMaxHp.Get(), 2147483000);
+  keys.UniThing01Reward.Set(1e9);
+  keys.Reward(14).Add(2.5e9);
+  EXPECT_EQ(keys.UniThing01Reward.Get(), 3.5e9);
+}
+
 TEST(StateKeys, AbsentFamiliesAreRefused) {
   pf::Store store;
   StateKeys keys(store);
