@@ -2,9 +2,8 @@
 #include <string>
 
 #include "cloud/BugFixManager.h"
-#include "modes/ChallangeMananger.h"
+#include "growth/UpgradeCalls.h"
 #include "platform/Engine.h"
-#include "platform/Scene.h"
 #include "play/UnitGroupText.h"
 #include "state/AudioManager.h"
 #include "state/DataCtrl.h"
@@ -16,7 +15,6 @@ namespace tb {
 namespace {
 
 DataCtrl& D() { return *DataCtrl::dataCtrl; }
-AudioManager* Audio() { return AudioManager::audioManager; }
 
 // Sums of the series are exact in 128 bits for any 32-bit level (about 2^97 at most).
 __extension__ using Wide = __int128;
@@ -116,15 +114,14 @@ void BugFixManager::PurchaseCriticalPerMaxLv() {
     d.gold.Set(gold - kCriticalMaxLvPrice);
     d.criticalPercentage.Set(AddWrap(kCriticalMaxChance, d.teacherBuff.Get()));
     d.criticalPercentageLv.Set(kCriticalMaxLv);
-    if (AudioManager* audio = Audio()) audio->btnOKEffectPlay();
+    PlayOkCue();
   } else if (chance < kCriticalMaxChance && gold < kCriticalMaxLvPrice) {
-    if (pf::Object* o = scene().FindWithTag("challangeManager"))
-      if (auto* box = o->Get<ChallangeMananger>()) box->MessageGoldLackOn();
-    if (AudioManager* audio = Audio()) audio->btnNoEffectPlay();
+    MessageGoldLack(*this);
+    PlayNoCue();
     // The panel manager's operations, where the scene has them.
     for (const char* operation : kOperationsOnRefusal) engine().operations().Call(operation);
   } else if (chance == kCriticalMaxChance) {
-    if (AudioManager* audio = Audio()) audio->btnNoEffectPlay();
+    PlayNoCue();
   }
 }
 
@@ -157,7 +154,7 @@ void BugFixManager::SkillResetOK() {
   d.isSkillReset.Set(1);
   d.gem.Set(AddWrap(d.gem.Get(), skillRewardGem));
   Show(SkillResetRewardPanel, false);
-  if (AudioManager* audio = Audio()) audio->btnGemEffectPlay();
+  if (AudioManager* audio = AudioManager::audioManager) audio->btnGemEffectPlay();
 }
 
 }  // namespace tb

@@ -55,10 +55,6 @@ std::optional<GiftCode> ParseGiftCode(std::string_view value) {
   return GiftCode{std::string(code), static_cast<std::int32_t>(amount)};
 }
 
-std::string LineError(int line, const std::string& why) {
-  return "line " + std::to_string(line) + ": " + why;
-}
-
 }  // namespace
 
 std::optional<GameSettings> GameSettings::Parse(std::string_view text, std::string& error) {
@@ -67,6 +63,11 @@ std::optional<GameSettings> GameSettings::Parse(std::string_view text, std::stri
   GameSettings settings;
   std::set<std::string, std::less<>> seenKeys, seenCodes;
   int number = 0;
+  // The first malformed line ends the parse: "line N: WHY".
+  auto fail = [&](const std::string& why) {
+    error = "line " + std::to_string(number) + ": " + why;
+    return std::nullopt;
+  };
   while (!text.empty()) {
     ++number;
     std::size_t end = text.find('\n');
@@ -75,44 +76,22 @@ std::optional<GameSettings> GameSettings::Parse(std::string_view text, std::stri
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     line = Trim(line);
     if (line.empty() || line.front() == '#') continue;
-    if (HasControl(line)) {
-      error = LineError(number, "a control character");
-      return std::nullopt;
-    }
+    if (HasControl(line)) return fail("a control character");
     std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos) {
-      error = LineError(number, "no '=' (a line is: key = value)");
-      return std::nullopt;
-    }
+    if (equals == std::string_view::npos) return fail("no '=' (a line is: key = value)");
     std::string_view key = Trim(line.substr(0, equals));
     std::string_view value = Trim(line.substr(equals + 1));
-    if (!IsKey(key)) {
-      error = LineError(number, "the key is not a name of letters, digits, '_', '.' or '-'");
-      return std::nullopt;
-    }
+    if (!IsKey(key)) return fail("the key is not a name of letters, digits, '_', '.' or '-'");
     if (key == kGiftCode) {
       std::optional<GiftCode> code = ParseGiftCode(value);
-      if (!code) {
-        error = LineError(number,
-                          "a gift code is: gift_code = CODE GEMS (GEMS from 0 to 2147483647)");
-        return std::nullopt;
-      }
-      if (!seenCodes.insert(code->code).second) {
-        error = LineError(number, "a gift code given twice");
-        return std::nullopt;
-      }
+      if (!code) return fail("a gift code is: gift_code = CODE GEMS (GEMS from 0 to 2147483647)");
+      if (!seenCodes.insert(code->code).second) return fail("a gift code given twice");
       settings.giftCodes_.push_back(std::move(*code));
       continue;
     }
-    if (!seenKeys.insert(std::string(key)).second) {
-      error = LineError(number, std::string(key) + " given twice");
-      return std::nullopt;
-    }
+    if (!seenKeys.insert(std::string(key)).second) return fail(std::string(key) + " given twice");
     if (key == kOpenLinks) {
-      if (value != "yes" && value != "no") {
-        error = LineError(number, "open_links is yes or no");
-        return std::nullopt;
-      }
+      if (value != "yes" && value != "no") return fail("open_links is yes or no");
       settings.openLinks_ = value == "yes";
     } else if (key == kReviewLink) {
       settings.reviewLink_ = value;
