@@ -60,14 +60,13 @@ start="$(date +%s.%N)"
 "$program" --headless --seed "$seed" --data-dir "$data" --script "$work/run1.script" \
   >"$work/run1.out" 2>"$work/run1.err" &
 pid=$!
-# Samples of "lines of output, resident kB, peak kB": the output gains a line per game minute.
+# Samples of "seconds since the start, resident kB, peak kB", every 0.2 s.
 : >"$work/memory"
 while kill -0 "$pid" 2>/dev/null; do
-  if status_lines="$(awk '/^VmRSS|^VmHWM/ {print $2}' "/proc/$pid/status" 2>/dev/null)" &&
-     [ -n "$status_lines" ]; then
-    echo "$(wc -l <"$work/run1.out") $(echo $status_lines)" >>"$work/memory"
+  if sample="$(awk '/^VmRSS|^VmHWM/ {print $2}' "/proc/$pid/status" 2>/dev/null)" && [ -n "$sample" ]; then
+    echo "$(awk -v s="$start" -v n="$(date +%s.%N)" 'BEGIN { printf "%.1f", n - s }') $(echo $sample)" >>"$work/memory"
   fi
-  sleep 0.5
+  sleep 0.2
 done
 status=0
 wait "$pid" || status=$?
@@ -136,14 +135,16 @@ pieces="$(value "$work/run2.out" "saved game_save_data" 1 | awk -F/ '{print NF}'
 
 # ---- the figures --------------------------------------------------------------------------------
 frames=$((minutes * 3600))
-first_minute_rss="$(awk '$1 >= 3 {print $2; exit}' "$work/memory")"
-last="$(tail -1 "$work/memory")"
+# The resident memory at a tenth, at half and at the end of the play's wall time: a leak grows it.
+resident_at() { awk -v f="$1" '{ t[NR] = $1; r[NR] = $2 } END {
+  for (i = 1; i <= NR; i++) if (t[i] >= f * t[NR]) { printf "%d", r[i] / 1024; exit } }' "$work/memory"; }
+peak="$(tail -1 "$work/memory" | awk '{printf "%d", $3 / 1024}')"
 auto_minutes="$(head -n "-$stored_lines" "$work/run1.out" | grep -c '^get buffAutoKind = 4$' || true)"
 awk -v f="$frames" -v s0="$start" -v s1="$end" -v m="$minutes" 'BEGIN {
   printf "soak: %d minutes of game time (%d frames) in %.1f s of wall time: %.0f frames per second headless\n",
          m, f, s1 - s0, f / (s1 - s0) }'
-echo "soak: peak resident memory $(( ${last##* } / 1024 )) MB (VmHWM); resident $(( ${first_minute_rss:-0} / 1024 )) MB" \
-  "after the first minute, $(( $(echo "$last" | awk '{print $2}') / 1024 )) MB at the end"
+echo "soak: peak resident memory $peak MB (VmHWM); resident $(resident_at 0.1) MB at a tenth of the play," \
+  "$(resident_at 0.5) MB at half, $(resident_at 1) MB at the end"
 # The thing of the stage reached: its English name in the thing table.
 thing="$(awk -v n="$stage_before" -F', ' '$1 ~ /X\(A$/ && $3 == n { gsub(/"|\).*/, "", $NF); print $NF }' \
   "$source_dir/state/Things.h")"

@@ -84,10 +84,8 @@ function hold(name, n) {
   print "up " name
   wait(2)
 }
-function close_menu() {
-  if (chance(70)) tap("UIPanelCloseBtn")
-  else { print "back"; wait(2) }
-}
+# The back key closes no panel (it opens the exit panel): a panel is closed by its button.
+function close_menu() { tap("UIPanelCloseBtn") }
 # A thing's number, weighted to the start of the catalogue, where the player is.
 function near_thing() { return chance(70) ? pick(8) : pick(nstems) }
 
@@ -220,7 +218,10 @@ function achievements(    n, i, r) {
   tap(chance(70) ? "AchivePanelCloseBtn" : "UIPanelCloseBtn")
 }
 
-# The options: toggles, the language, the cloud save and load, the gift-code window.
+# The options: toggles, the language, the cloud save and load, the gift-code window. The
+# options take every tap while open, their reset's confirmation included: after the close
+# button's tap, the panel and its windows are closed by their operations too, so that no tap
+# of a later episode can reach the reset.
 function options(    n, i, r) {
   tap("OptionBtn")
   n = range(1, 5)
@@ -230,7 +231,7 @@ function options(    n, i, r) {
     else if (r == 7) { tap("CloudSaveBtn"); wait(120) }
     else if (r == 8) {
       tap("CloudLoadBtn"); wait(10)
-      tap(chance(50) ? "LoadDataPanelLoadBtn" : "LoadDataPanelCancleBtn"); wait(240)
+      if (chance(50)) { tap("LoadDataPanelLoadBtn"); wait(240) }
       tap("LoadDataPanelCancleBtn")
     } else {
       tap("CodeBtn")
@@ -240,8 +241,11 @@ function options(    n, i, r) {
       tap("OptionBtn")
     }
   }
-  if (chance(70)) tap("OptionPanelCloseBtn")
-  else { print "back"; wait(2) }
+  tap("OptionPanelCloseBtn")
+  print "call OptionCntl.CodeWindowClose"
+  print "call OptionCntl.ResetCancle"
+  print "call OptionCntl.OptionPanelOff"
+  wait(1)
 }
 
 function free_gems() {
@@ -250,12 +254,11 @@ function free_gems() {
   tap(chance(70) ? "AdsMeditationClaimBtn" : "AdsMeditationCancleBtn")
 }
 
-# The back key opens the exit panel; its no-button or the back key again closes it.
+# The back key opens the exit panel; its no-button closes it.
 function exit_panel() {
   print "back"
   wait(range(2, 60))
-  if (chance(70)) tap("CancleExitBtn")
-  else { print "back"; wait(2) }
+  tap("CancleExitBtn")
 }
 
 # Taps until a box may drop, then its reward panel's buttons.
