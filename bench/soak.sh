@@ -149,7 +149,7 @@ echo "soak: peak resident memory $peak MB (VmHWM); resident $(resident_at 0.1) M
 thing="$(awk -v n="$stage_before" -F', ' '$1 ~ /X\(A$/ && $3 == n { gsub(/"|\).*/, "", $NF); print $NF }' \
   "$source_dir/state/Things.h")"
 echo "soak: progress: stage $stage_before ($thing), gold $(stored gold), gem $(stored gem)," \
-  "power $(stored power), power level $(stored addPowerLvLong); auto breaking on at $auto_minutes of $minutes minute marks"
+  "power $(stored power), power level $(stored addPowerLvLong); auto breaking found on at $auto_minutes of $minutes minute marks"
 if [ "$fault" -eq 0 ]; then
   echo "soak: reload OK: $(wc -l <"$work/stored.before") stored entries equal after the reload, none malformed;" \
     "the play scene started on them and played 30 s (gold $gold_at_load to $gold_later, break count" \

@@ -4,13 +4,14 @@
 # The play is a run of episodes, each drawn by weight: taps on the tap area, a skill-break hold,
 # idling, the buff panel, the gold-bar button, a challenge, the free-gem offer, the right
 # column, the back key, and each menu panel opened, used through its own buttons and closed
-# (upgrades, catalogue, backgrounds, shop, achievements, options). Every taps' target is named
+# (upgrades, catalogue, backgrounds, shop, achievements, options). Every tap's target is named
 # and tapped at its centre, so a hidden one's tap lands on whatever is shown there, as a
 # finger's would. Never drawn: the options' reset (it would end the game), and the buff
 # panel's fold and auto buttons outside their paired presses.
-# Once a game minute the script prints the stage and the gold (`get` lines), which the soak reads
-# to follow the play. Same FRAMES and SEED, same script: the generator is its own (a 31-bit
-# Park-Miller generator in exact double arithmetic), the same with any awk.
+# Once a game minute the script prints the stage, the gold and whether auto breaking is on
+# (`get` lines), then switches auto breaking on again if a tap switched it off.
+# Same FRAMES and SEED, same script: the generator is its own (a 31-bit Park-Miller generator
+# in exact double arithmetic), the same with any awk.
 BEGIN {
   state = seed % 2147483646 + 1
   nstems = split(stems, stem, " ")
@@ -47,6 +48,7 @@ BEGIN {
       print "get thingStage"
       print "get gold"
       print "get buffAutoKind"
+      keep_auto_breaking()
     }
   }
 }
@@ -60,6 +62,15 @@ function next_random() {
 function pick(n) { return next_random() % n + 1 }            # 1..n
 function range(lo, hi) { return lo + next_random() % (hi - lo + 1) }
 function chance(percent) { return next_random() % 100 < percent }
+
+# A tap on a hidden button may land on the auto-breaking button, as a finger's would, and switch
+# it off: once a game minute it is switched on again, its keys written as its button writes them
+# and the routine resumed as the play scene's start resumes it.
+function keep_auto_breaking() {
+  print "set buffAutoKind 4"
+  print "set buffAutoTime 999"
+  print "call BuffBtnManager.IsBuffAutoCheck"
+}
 
 # ---- the lines ---------------------------------------------------------------------------------
 
