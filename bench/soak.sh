@@ -7,13 +7,14 @@
 #   count and selection flag, read before any scene, equal what the first run read at its end;
 # - each named key's entry is absent or of its key's form (state/KeyTable.h), a number where
 #   the form is one;
-# - the play scene starts on it and plays on: for 30 s the stage holds and auto breaking breaks;
+# - the play scene starts on it and plays on for 30 s: the stage holds, and auto breaking left
+#   on resumes (its taps pay gold or break things);
 # - the cloud save makes its whole text of it (the writer refuses a value the reader would).
 # Prints the frames per second, the peak resident memory (VmHWM, polled), the resident memory
-# after the first minute and at the end, the progress reached and the check's result. Exits 1
-# on a fault: an exit status other than 0 (a sanitizer stops the program), a sanitizer report,
-# a script error, or a failed check. Under the sanitizers, run it with the same ASAN_OPTIONS
-# and UBSAN_OPTIONS as scripts/test.sh (halt on error).
+# at a tenth, at half and at the end of the play, the progress reached and the check's result.
+# Exits 1 on a fault: an exit status other than 0 (a sanitizer stops the program), a sanitizer
+# report, a script error, or a failed check. Under the sanitizers, run it with the same
+# ASAN_OPTIONS and UBSAN_OPTIONS as scripts/test.sh (halt on error).
 # Usage: bench/soak.sh PROGRAM [MINUTES] [SEED]
 set -euo pipefail
 program="$1"
@@ -72,6 +73,7 @@ status=0
 wait "$pid" || status=$?
 end="$(date +%s.%N)"
 check_run "the play" "$status" "$work/run1.err"
+played="$fault"
 
 # ---- the reload ----------------------------------------------------------------------------------
 {
@@ -79,7 +81,7 @@ check_run "the play" "$status" "$work/run1.err"
   echo "load Main"
   printf 'get thingStage\nget gold\nget ThingCount\n'
   echo "seconds 30"
-  printf 'get thingStage\nget gold\nget ThingCount\n' 
+  printf 'get thingStage\nget gold\nget ThingCount\n'
   echo "service signedin 1"
   echo "tap OptionBtn"
   echo "frames 1"
@@ -95,7 +97,8 @@ check_run "the reload" "$status" "$work/run2.err"
 stored_lines="$(wc -l <"$work/stored.script")"
 tail -n "$stored_lines" "$work/run1.out" >"$work/stored.before"
 head -n "$stored_lines" "$work/run2.out" >"$work/stored.after"
-if ! cmp -s "$work/stored.before" "$work/stored.after"; then
+# (After a faulty play its output ends elsewhere: only the reload's own checks count.)
+if [ "$played" -eq 0 ] && ! cmp -s "$work/stored.before" "$work/stored.after"; then
   fail "the stored entries differ after the reload:"
   diff "$work/stored.before" "$work/stored.after" | head -20
 fi

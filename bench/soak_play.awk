@@ -3,11 +3,11 @@
 # Usage: awk -v frames=N -v seed=S -v stems="Chopstick Lumber ..." -f bench/soak_play.awk
 # The play is a run of episodes, each drawn by weight: taps on the tap area, a skill-break hold,
 # idling, the buff panel, the gold-bar button, a challenge, the free-gem offer, the right
-# column, the back key, and each menu panel opened, used through its own buttons and closed
-# (upgrades, catalogue, backgrounds, shop, achievements, options). Every tap's target is named
-# and tapped at its centre, so a hidden one's tap lands on whatever is shown there, as a
-# finger's would. Never drawn: the options' reset (it would end the game), and the buff
-# panel's fold and auto buttons outside their paired presses.
+# column, the back key, each menu panel opened, used through its own buttons and closed
+# (upgrades, catalogue, backgrounds, shop, achievements, options), and a restart of the game.
+# Every tap's target is named and tapped at its centre, so a hidden one's tap lands on
+# whatever is shown there, as a finger's would. Never drawn: the options' reset (it would end
+# the game), and the buff panel's fold and auto buttons outside their paired presses.
 # Once a game minute the script prints the stage, the gold and whether auto breaking is on
 # (`get` lines), then switches auto breaking on again if a tap switched it off.
 # Same FRAMES and SEED, same script: the generator is its own (a 31-bit Park-Miller generator
@@ -119,7 +119,8 @@ function episode(    r) {
   else if (r <= 91) free_gems()
   else if (r <= 93) { tap(column[pick(4)]); wait(range(10, 60)) }
   else if (r <= 95) exit_panel()
-  else random_boxes()
+  else if (r <= 99) random_boxes()
+  else restart()
 }
 
 # The upgrade panel: the power most of all, as a player buys it; a hold buys a level a frame.
@@ -270,6 +271,14 @@ function exit_panel() {
   print "back"
   wait(range(2, 60))
   tap("CancleExitBtn")
+}
+
+# The game closed and started again: the title, then its start button.
+function restart() {
+  print "load Title"
+  wait(range(30, 120))
+  tap("StartButton")
+  wait(60)
 }
 
 # Taps until a box may drop, then its reward panel's buttons.
