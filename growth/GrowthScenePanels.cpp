@@ -6,6 +6,7 @@
 
 #include "growth/MenuPanels.h"
 #include "growth/PanelOnOffManager.h"
+#include "growth/PlayerInfoManager.h"
 #include "growth/ShopManager.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
@@ -145,9 +146,14 @@ void AddMenuButtons(pf::PanelKit& kit, pf::Object* bottomUI) {
       {BottomMenuSlot::BgSkin, "BgSkinBtn", "icon_background"},
       {BottomMenuSlot::Shop, "ShopBtn", "icon_shop"},
   };
-  for (const MenuButton& b : kButtons)
-    AddBottomMenuButton(kit, bottomUI, b.slot, b.name, b.icon,
-                        std::string("PanelOnOffManager.") + b.name);
+  for (const MenuButton& b : kButtons) {
+    pf::PanelKit::LabelledButton button = AddBottomMenuButton(
+        kit, bottomUI, b.slot, b.name, b.icon, std::string("PanelOnOffManager.") + b.name);
+    // The player info panel's worn items and break counts are written whenever its button is
+    // pressed, the name checks first.
+    if (b.slot == BottomMenuSlot::PlayerInfo)
+      for (const char* op : PlayerInfoManager::kPanelControls) button.button->onClick.push_back(op);
+  }
 }
 
 }  // namespace tb
