@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "growth/CallIconManager.h"
 #include "growth/MenuPanels.h"
 #include "growth/PanelOnOffManager.h"
 #include "growth/PlayerInfoManager.h"
@@ -20,6 +21,7 @@ namespace tb {
 namespace {
 
 constexpr float kTabHeight = 60;
+constexpr float kCallIconSide = 26;  // a call icon's side, in the corner of its menu button
 
 // The item shop's tabs, each showing its page through `ShopManager`.
 void AddShopTabs(pf::PanelKit& kit, pf::Scene& scene, pf::Object* content) {
@@ -153,6 +155,31 @@ void AddMenuButtons(pf::PanelKit& kit, pf::Object* bottomUI) {
     // pressed, the name checks first.
     if (b.slot == BottomMenuSlot::PlayerInfo)
       for (const char* op : PlayerInfoManager::kPanelControls) button.button->onClick.push_back(op);
+  }
+}
+
+void BuildCallIcons(pf::PanelKit& kit, pf::Scene& scene) {
+  auto* manager = scene.Create("CallIconManager")->Add<CallIconManager>();
+  struct Icon {
+    const char* button;
+    const char* name;
+    pf::Object* CallIconManager::*reference;
+  };
+  constexpr Icon kIcons[] = {
+      {"AchieveBtn", "CallIconForAchieve", &CallIconManager::CallIconForAchieve},
+      {"HandUpgradeBtn", "CallIconForUpgrade", &CallIconManager::CallIconForUpgrade},
+      {"ThingUpgradeBtn", "CallIconForThing", &CallIconManager::CallIconForThing},
+      {"BgSkinBtn", "CallIconForBgSkin", &CallIconManager::CallIconForBgSkin},
+  };
+  for (const Icon& icon : kIcons) {
+    pf::Object* button = scene.Find(icon.button);
+    if (!button) continue;
+    const pf::Vec3 corner{(button->size().x - kCallIconSide) / 2,
+                          (button->size().y - kCallIconSide) / 2, 0};
+    pf::Object* o = kit.Place(icon.name, button, corner, {kCallIconSide, kCallIconSide});
+    kit.AddImage(o, "icon_call", {1, 1, 1, 1});
+    o->SetActive(false);
+    manager->*icon.reference = o;
   }
 }
 

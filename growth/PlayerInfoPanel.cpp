@@ -1,7 +1,5 @@
 #include <string>
-#include <utility>
 
-#include "growth/CallIconManager.h"
 #include "growth/GrowthScenePanels.h"
 #include "growth/MenuPanels.h"
 #include "growth/PlayerInfoManager.h"
@@ -19,7 +17,6 @@ namespace {
 constexpr float kStatHeight = 300, kListHeight = 318, kButtonHeight = 52, kGap = 8;
 constexpr int kStatFontSize = 20, kListFontSize = 18, kNoteFontSize = 16;
 constexpr float kTextInset = 14;  // between a backing's left edge and its text
-constexpr float kCallIconSide = 26;  // a call icon's side, in the corner of its menu button
 
 // A backing of the rows' colour with a left-aligned text inset in it.
 pf::Text* AddTextBlock(pf::PanelKit& kit, pf::Object* parent, const std::string& name,
@@ -71,32 +68,6 @@ void BuildPlayerInfoPanel(pf::PanelKit& kit, pf::Scene& scene, PlayerInfoManager
            "*When a critical chance reaches 100%, the crirical power is considered as my power."),
       kNoteFontSize, kit.look().text);
   note->SetAlign(pf::TextAlign::Left);
-
-}
-
-void BuildCallIcons(pf::PanelKit& kit, pf::Scene& scene) {
-  auto* manager = scene.Create("CallIconManager")->Add<CallIconManager>();
-  struct Icon {
-    const char* button;
-    const char* name;
-    pf::Object* CallIconManager::*reference;
-  };
-  constexpr Icon kIcons[] = {
-      {"AchieveBtn", "CallIconForAchieve", &CallIconManager::CallIconForAchieve},
-      {"HandUpgradeBtn", "CallIconForUpgrade", &CallIconManager::CallIconForUpgrade},
-      {"ThingUpgradeBtn", "CallIconForThing", &CallIconManager::CallIconForThing},
-      {"BgSkinBtn", "CallIconForBgSkin", &CallIconManager::CallIconForBgSkin},
-  };
-  for (const Icon& icon : kIcons) {
-    pf::Object* button = scene.Find(icon.button);
-    if (!button) continue;
-    const pf::Vec3 corner{(button->size().x - kCallIconSide) / 2,
-                          (button->size().y - kCallIconSide) / 2, 0};
-    pf::Object* o = kit.Place(icon.name, button, corner, {kCallIconSide, kCallIconSide});
-    kit.AddImage(o, "icon_call", {1, 1, 1, 1});
-    o->SetActive(false);
-    manager->*icon.reference = o;
-  }
 }
 
 }  // namespace tb
