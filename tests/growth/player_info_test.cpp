@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
+#include "platform/Services.h"
 #include "tests/growth/MenuWorld.h"
 
 namespace {
@@ -199,6 +201,28 @@ TEST(PlayerInfo, TheMenuButtonWritesTheListsWhenPressed) {
   // The labels of the leaderboard button and its note, by the language texts.
   EXPECT_EQ(TextOf(w, "RankingInfoName"), "내 파워랭킹 확인하기");
   EXPECT_EQ(TextOf(w, "RankingInfo"), "*치명타확률이 100%가 되면 치명타파워가 격파파워로 인정됩니다.");
+}
+
+}  // namespace
+
+namespace {
+
+// The panel's leaderboard button reports the score and opens the leaderboard, as the play
+// screen's own button does.
+TEST(PlayerInfo, TheLeaderboardButtonOpensTheLeaderboard) {
+  MenuWorld w;
+  pf::ServiceScript& script = *w.engine().services().script();
+  script.signedIn = true;
+  w.Call("PanelOnOffManager.PlayerInfoBtn");
+  w.Frame();
+  w.engine().services().TakeServiceLog();
+  w.Down("RankingInfoBtn");
+  w.Up("RankingInfoBtn");
+  w.Frame(2);
+  const std::vector<std::string> calls = w.engine().services().TakeServiceLog();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].rfind("GameServices.reportScore 1 ", 0), 0u) << calls[0];
+  EXPECT_EQ(calls[1], "GameServices.showLeaderboard");
 }
 
 }  // namespace
