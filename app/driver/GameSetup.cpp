@@ -35,9 +35,9 @@ void InstallGame(pf::Engine& engine, GameSettings settings) {
   // growth, the player info panel's stat text comes after the item factors of the frame and
   // the call icons after every other growth component, so both show the frame's own values;
   // the buffs' resume, the rank-title set-up and the panel flags at 0 do not depend on the
-  // order of growth's start steps. The step
-  // after the cloud's only links growth objects to the cloud's (the 100 % critical-chance
-  // button into the hand-upgrade panel) and creates nothing.
+  // order of growth's start steps. The step after the cloud's only links growth objects to
+  // the cloud's (the 100 % critical-chance button into the hand-upgrade panel) and creates
+  // nothing.
   auto shared = std::make_shared<const GameSettings>(std::move(settings));
   engine.AddSceneBuilder("Main",
                          [shared](pf::Scene& scene) { BuildShellPlayScene(scene, *shared); });
