@@ -4,7 +4,8 @@
 # The play is a run of episodes, each drawn by weight: taps on the tap area, a skill-break hold,
 # idling, the buff panel, the gold-bar button, a challenge, the free-gem offer, the right
 # column, the back key, each menu panel opened, used through its own buttons and closed
-# (upgrades, catalogue, backgrounds, shop, achievements, options), and a restart of the game.
+# (upgrades, catalogue, backgrounds, shop, achievements, options, player info), and a restart
+# of the game.
 # Every tap's target is named and tapped at its centre, so a hidden one's tap lands on
 # whatever is shown there, as a finger's would. Never drawn: the options' reset (it would end
 # the game), and the buff panel's fold and auto buttons outside their paired presses.
@@ -27,7 +28,7 @@ BEGIN {
   split("ShakingClickBtn ShakingDestroyBtn SoundEffectBtn BGMBtn BrokenPartsBtn SkillSpeedBtn " \
         "KoreanBtn EnglishBtn", toggles, " ")
   split("quemtaxir3016 pivlunexa4038 notacode0000 x", codes, " ")
-  split("RankingBtn GoogleAchivementBtn PlayerInfoBtn ZoomBtn", column, " ")
+  split("RankingBtn GoogleAchivementBtn ZoomBtn", column, " ")
 
   # A fresh game from the title, its update notice closed; signed in for the cloud buttons.
   print "service signedin 1"
@@ -117,7 +118,8 @@ function episode(    r) {
   else if (r <= 83) achievements()
   else if (r <= 88) options()
   else if (r <= 91) free_gems()
-  else if (r <= 93) { tap(column[pick(4)]); wait(range(10, 60)) }
+  else if (r <= 92) { tap(column[pick(3)]); wait(range(10, 60)) }
+  else if (r <= 93) { tap("PlayerInfoBtn"); wait(range(30, 300)); close_menu() }
   else if (r <= 95) exit_panel()
   else if (r <= 99) random_boxes()
   else restart()
