@@ -171,8 +171,8 @@ function gold_bar() {
   taps(range(10, 80))
 }
 
-# A challenge: its clock runs 30 s and more; then the clear panel's rewards or the fail panel's
-# buttons, whichever shows.
+# A challenge: its start panel's countdown, a clock of 30 s and more; then a reward button of
+# the clear panel and the return button of the fail panel, whichever shows.
 function challenge(    r) {
   tap("ChallangeBtn")
   wait(210)
@@ -215,7 +215,8 @@ function shop(    n, i, r, slot) {
   } else {
     print "call PanelOnOffManager.GemShopForGoldBtn"
     wait(2)
-    for (i = 0; i < n; i++) tap("GemToGold" (pick(3) == 1 ? "100" : chance(50) ? "1000" : "10000") "Btn")
+    for (i = 0; i < n; i++)
+      tap("GemToGold" (pick(3) == 1 ? "100" : chance(50) ? "1000" : "10000") "Btn")
   }
   close_menu()
 }
@@ -226,7 +227,8 @@ function achievements(    n, i, r) {
   for (i = 0; i < n; i++) {
     r = pick(4)
     if (r == 1) tap(topGoals[pick(5)])
-    else if (r == 2) tap(pick(3) == 1 ? "EarthThingAchiveBtn" : chance(50) ? "UniThingAchiveBtn" : "GodThingAchiveBtn")
+    else if (r == 2)
+      tap(pick(3) == 1 ? "EarthThingAchiveBtn" : chance(50) ? "UniThingAchiveBtn" : "GodThingAchiveBtn")
     else tap("RewardThingNum" stem[near_thing()] "Btn")
   }
   tap(chance(70) ? "AchivePanelCloseBtn" : "UIPanelCloseBtn")
