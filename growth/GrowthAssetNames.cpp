@@ -11,6 +11,8 @@ void AddGrowthAssetNames(AssetNames& names) {
   // The bottom menu's player-info and backgrounds buttons.
   names.AddSprite("icon_info");
   names.AddSprite("icon_background");
+  // The call icons on the menu buttons.
+  names.AddSprite("icon_call");
 }
 
 }  // namespace tb

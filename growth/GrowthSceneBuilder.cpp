@@ -14,6 +14,7 @@
 #include "growth/ItemManager.h"
 #include "growth/MenuPanels.h"
 #include "growth/PanelOnOffManager.h"
+#include "growth/PlayerInfoManager.h"
 #include "growth/ShopPages.h"
 #include "platform/Object.h"
 #include "platform/PanelKit.h"
@@ -194,13 +195,17 @@ void BuildGrowthScene(pf::Scene& scene) {
   // player-info panel, the shop taking in the item pages and the draws (the backgrounds panel
   // is built with its manager above).
   BuildHandUpgradePanel(kit, scene);
-  BuildMenuPanel(kit, scene, {"PlayerInfoPanel", "PlayerInfoText", "내정보", "My Info"});
+  // The player info panel's texts after the item factors of the frame.
+  BuildPlayerInfoPanel(kit, scene, *scene.Create("PlayerInfoManager")->Add<PlayerInfoManager>());
   pf::Object* shopScrollRect = BuildShopPanel(kit, scene);
   // The gem counter in the top bar, and the exchange in the shop's place for it.
   BuildGemManagerObjects(scene, *gems);
   AddMenuPanels(scene, kit, manager, shopScrollRect);
   AddBottomMenu(kit);
   AddAchiveButtonAndGems(scene, kit);
+  // The call icons last of the growth components: they read what this frame's purchases,
+  // claims and breaks left.
+  BuildCallIcons(kit, scene);
   // The draw pop-up over the shop and the bottom menu; the message box over everything.
   gacha->GachaBlack->SetAsLastSibling();
   if (pf::Object* box = scene.Find("Message")) box->SetAsLastSibling();

@@ -13,14 +13,17 @@ namespace tb {
 // `GlovesPanel`, `ClothesPanel`, `HealerPanel`, `TeacherPanel` and `GachaPanel` (the draws) and
 // the draw pop-up `GachaBlack`, built with the panel kit; `PanelOnOffManager`; the menu panels
 // `HandUpgradePanel` (with the upgrade and hold-to-repeat components on its buttons; the bulk
-// purchases' `x10x100Upgrade` on its own object just before its rows), `PlayerInfoPanel` and
+// purchases' `x10x100Upgrade` on its own object just before its rows), `PlayerInfoManager` (the
+// player info panel's texts, after the item factors of the frame) with `PlayerInfoPanel`, and
 // `ShopPanel` (with `ShopManager`; the shop takes the item pages and the draws into its list);
 // the gem counter in the top bar and the gem exchange's rows in the shop
 // (growth/GemManagerPanel.h). Then, in draw order: the menus' close layer
 // `UIPanel` with the menu panels moved over it (the catalogue's `ThingUpgradePanel` comes from
 // an earlier builder) and its close button `UIPanelCloseBtn`; the bottom menu `BottomUI` with
 // the five menu buttons, and the achievements button `AchieveBtn` in its last slot; the flying
-// gems' parent `GemSpawnPos`; the draw pop-up; and the message box moved over them all.
+// gems' parent `GemSpawnPos`; `CallIconManager` with the call icons on four menu buttons (last
+// of the growth components, so the icons show what the frame's purchases, claims and breaks
+// left); the draw pop-up; and the message box moved over them all.
 void BuildGrowthScene(pf::Scene& scene);
 
 // After the cloud builder: the repairs' 100 % critical-chance button `CriticalPerTempBtn` is

@@ -4,8 +4,10 @@
 #include <initializer_list>
 #include <string>
 
+#include "growth/CallIconManager.h"
 #include "growth/MenuPanels.h"
 #include "growth/PanelOnOffManager.h"
+#include "growth/PlayerInfoManager.h"
 #include "growth/ShopManager.h"
 #include "platform/Engine.h"
 #include "platform/Object.h"
@@ -19,6 +21,7 @@ namespace tb {
 namespace {
 
 constexpr float kTabHeight = 60;
+constexpr float kCallIconSide = 26;  // a call icon's side, in the corner of its menu button
 
 // The item shop's tabs, each showing its page through `ShopManager`.
 void AddShopTabs(pf::PanelKit& kit, pf::Scene& scene, pf::Object* content) {
@@ -145,9 +148,39 @@ void AddMenuButtons(pf::PanelKit& kit, pf::Object* bottomUI) {
       {BottomMenuSlot::BgSkin, "BgSkinBtn", "icon_background"},
       {BottomMenuSlot::Shop, "ShopBtn", "icon_shop"},
   };
-  for (const MenuButton& b : kButtons)
-    AddBottomMenuButton(kit, bottomUI, b.slot, b.name, b.icon,
-                        std::string("PanelOnOffManager.") + b.name);
+  for (const MenuButton& b : kButtons) {
+    pf::PanelKit::LabelledButton button = AddBottomMenuButton(
+        kit, bottomUI, b.slot, b.name, b.icon, std::string("PanelOnOffManager.") + b.name);
+    // The player info panel's worn items and break counts are written whenever its button is
+    // pressed, the name checks first.
+    if (b.slot == BottomMenuSlot::PlayerInfo)
+      for (const char* op : PlayerInfoManager::kPanelControls) button.button->onClick.push_back(op);
+  }
+}
+
+void BuildCallIcons(pf::PanelKit& kit, pf::Scene& scene) {
+  auto* manager = scene.Create("CallIconManager")->Add<CallIconManager>();
+  struct Icon {
+    const char* button;
+    const char* name;
+    pf::Object* CallIconManager::*reference;
+  };
+  constexpr Icon kIcons[] = {
+      {"AchieveBtn", "CallIconForAchieve", &CallIconManager::CallIconForAchieve},
+      {"HandUpgradeBtn", "CallIconForUpgrade", &CallIconManager::CallIconForUpgrade},
+      {"ThingUpgradeBtn", "CallIconForThing", &CallIconManager::CallIconForThing},
+      {"BgSkinBtn", "CallIconForBgSkin", &CallIconManager::CallIconForBgSkin},
+  };
+  for (const Icon& icon : kIcons) {
+    pf::Object* button = scene.Find(icon.button);
+    if (!button) continue;
+    const pf::Vec3 corner{(button->size().x - kCallIconSide) / 2,
+                          (button->size().y - kCallIconSide) / 2, 0};
+    pf::Object* o = kit.Place(icon.name, button, corner, {kCallIconSide, kCallIconSide});
+    kit.AddImage(o, "icon_call", {1, 1, 1, 1});
+    o->SetActive(false);
+    manager->*icon.reference = o;
+  }
 }
 
 }  // namespace tb

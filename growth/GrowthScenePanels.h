@@ -39,9 +39,23 @@ struct MenuPanelEntry {
 };
 pf::Object* BuildMenuPanel(pf::PanelKit& kit, pf::Scene& scene, const MenuPanelEntry& entry);
 
+class PlayerInfoManager;
+
+// `PlayerInfoPanel` (growth/PlayerInfoPanel.cpp), hidden: under its caption `PlayerInfoText`
+// the stat text `BasicInfoText`, the worn items `ItemText` beside the break counts
+// `DestroyCountText`, the leaderboard button `RankingInfoBtn` with its label `RankingInfoName`,
+// and its note `RankingInfo`. The three texts are handed to `manager`.
+void BuildPlayerInfoPanel(pf::PanelKit& kit, pf::Scene& scene, PlayerInfoManager& manager);
+
+// The call icons `CallIconForAchieve`, `CallIconForUpgrade`, `CallIconForThing` and
+// `CallIconForBgSkin` at the upper right of the menu buttons `AchieveBtn`, `HandUpgradeBtn`,
+// `ThingUpgradeBtn` and `BgSkinBtn`, hidden, on the object `CallIconManager` that sets them.
+void BuildCallIcons(pf::PanelKit& kit, pf::Scene& scene);
+
 // The menu buttons of `BottomUI` that open the hand-upgrade, player-info, backgrounds and shop
 // panels (`HandUpgradeBtn`, `PlayerInfoBtn`, `BgSkinBtn`, `ShopBtn`), each running the
-// `PanelOnOffManager` operation of its name.
+// `PanelOnOffManager` operation of its name; the player-info button then runs the player info
+// panel's six controls (`PlayerInfoManager::kPanelControls`).
 void AddMenuButtons(pf::PanelKit& kit, pf::Object* bottomUI);
 
 }  // namespace tb

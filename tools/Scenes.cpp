@@ -804,6 +804,8 @@ const std::map<std::string, std::function<cairo_surface_t*()>>& Interface() {
          });
        }},
       {"icon_info", [] { return IconBadge(Hex(0x3A8EF0), [](cairo_t* cr) { Letter(cr, "i"); }); }},
+      // The call icon on a menu button: something can be claimed or bought.
+      {"icon_call", [] { return IconBadge(Hex(0xFF2D2D), [](cairo_t* cr) { Letter(cr, "!"); }); }},
       {"icon_background", [] {
          // A mountain under a sun.
          return IconBadge(Hex(0x2AB0A0), [](cairo_t* cr) {

@@ -31,9 +31,13 @@ void InstallGame(pf::Engine& engine, GameSettings settings) {
   // left in gold-bar mode (the HP bar they empty stays empty) and set the stored stats from
   // their levels (the first frame step gives the hand gauge the repaired maximum); then the
   // challenge gives back the thing and the gauges of a challenge left running; then the stats
-  // by level are written for every thing's stored level, the restored ones included. The step
-  // after the cloud's only links growth objects to the cloud's (the 100 % critical-chance
-  // button into the hand-upgrade panel) and creates nothing.
+  // by level are written for every thing's stored level, the restored ones included. Within
+  // growth, the player info panel's stat text comes after the item factors of the frame and
+  // the call icons after every other growth component, so both show the frame's own values;
+  // the buffs' resume, the rank-title set-up and the panel flags at 0 do not depend on the
+  // order of growth's start steps. The step after the cloud's only links growth objects to
+  // the cloud's (the 100 % critical-chance button into the hand-upgrade panel) and creates
+  // nothing.
   auto shared = std::make_shared<const GameSettings>(std::move(settings));
   engine.AddSceneBuilder("Main",
                          [shared](pf::Scene& scene) { BuildShellPlayScene(scene, *shared); });

@@ -6,7 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "growth/AchiveManager.h"
+#include "growth/BuffBtnManager.h"
+#include "growth/CallIconManager.h"
+#include "growth/GemManager.h"
+#include "growth/ItemManager.h"
 #include "growth/PanelOnOffManager.h"
+#include "growth/PlayerInfoManager.h"
 #include "modes/ChallangeMananger.h"
 #include "platform/Ui.h"
 #include "play/ClickScreen.h"
@@ -472,13 +478,15 @@ TEST(ChallengeFlow, ARestartDropsAChallengeLeftRunning) {
 }
 
 // The scene's start steps run in creation order: the play screen's gauges from their stored
-// copies, then the challenge's restore, then the stats by level for every stored level.
+// copies, then the challenge's restore, then the stats by level for every stored level; in
+// growth, the player info panel's stat text after the item factors, and the call icons after
+// every other growth component.
 TEST(ChallengeFlow, ThePlaySceneStartsInItsDocumentedOrder) {
   PlayWorld w;
   w.Start();
   auto indexOf = [&w](auto* component) {
     const auto& objects = w.scene().objects();
-    for (std::size_t i = 0; i < objects.size(); ++i)
+    for (std::size_t i = 0; component && i < objects.size(); ++i)
       if (objects[i] == &component->object()) return static_cast<int>(i);
     return -1;
   };
@@ -488,6 +496,19 @@ TEST(ChallengeFlow, ThePlaySceneStartsInItsDocumentedOrder) {
   ASSERT_GE(play, 0);
   EXPECT_LT(play, challenge);
   EXPECT_LT(challenge, stats);
+  pf::Scene& scene = w.scene();
+  const int items = indexOf(scene.FindComponent<tb::ItemManager>());
+  const int info = indexOf(scene.FindComponent<tb::PlayerInfoManager>());
+  const int icons = indexOf(scene.FindComponent<tb::CallIconManager>());
+  ASSERT_GE(items, 0);
+  EXPECT_LT(stats, items);
+  EXPECT_LT(items, info);
+  EXPECT_LT(info, icons);
+  for (int other : {indexOf(tb::BuffBtnManager::buffBtnManager),
+                    indexOf(tb::GemManager::gemManager),
+                    indexOf(scene.FindComponent<tb::AchiveManager>()),
+                    indexOf(tb::PanelOnOffManager::panelOnOffManager)})
+    EXPECT_LT(other, icons);
 }
 
 // The frame step's screen: the HP bar's place and the clock bar, the broken-part anchors, the

@@ -16,10 +16,6 @@ namespace {
 using tbtest::PlayWorld;
 using tb::LanguageLabel;
 
-// The labels whose objects are not built yet: the player info panel's leaderboard button and
-// its note.
-const std::set<std::string> kNotYetInTheScene = {"RankingInfoName", "RankingInfo"};
-
 pf::Text* Label(pf::Scene& scene, const LanguageLabel& row) {
   pf::Object* o = scene.Find(tb::LabelPath(row));
   return o ? o->Get<pf::Text>() : nullptr;
@@ -84,14 +80,14 @@ TEST(LanguageLabels, TheSkillBreakHintIsEmptyWithoutASkillLevel) {
   }
 }
 
-// Every label's object exists in the play scene, but those of panels not built yet.
+// Every label's object exists in the play scene.
 TEST(LanguageLabels, EveryLabelExistsInThePlayScene) {
   PlayWorld w;
   w.Start();
   std::set<std::string> missing;
   for (const LanguageLabel& row : tb::LanguageLabels())
     if (!Label(w.scene(), row)) missing.insert(tb::LabelPath(row));
-  EXPECT_EQ(missing, kNotYetInTheScene);
+  EXPECT_EQ(missing, std::set<std::string>{});
   EXPECT_NE(w.scene().Find("SkillSpeedBtnText"), nullptr);
 }
 
