@@ -132,8 +132,9 @@ TEST(LanguageLabels, TheChoiceHoldsUntilTheNextStart) {
   t.w.Frame();
   auto expectAll = [&t](bool korean) {
     for (const LanguageLabel& row : tb::LanguageLabels())
-      if (row.rule == tb::LabelRule::Fixed)
+      if (row.rule == tb::LabelRule::Fixed) {
         EXPECT_EQ(Label(t.w.scene(), row)->text(), korean ? row.korean : row.english) << row.label;
+      }
   };
   expectAll(false);
   t.w.Start();

@@ -488,8 +488,9 @@ TEST(GiftCodes, TheTypedTextIsNotLoggedOrStored) {
   }
   for (const std::string& key : t.w.store().Keys()) {
     const pf::StoreEntry* e = t.w.store().Find(key);
-    if (e && e->kind == pf::StoreEntry::Kind::Text)
+    if (e && e->kind == pf::StoreEntry::Kind::Text) {
       EXPECT_EQ(e->text.find("wenstracol"), std::string::npos) << key;
+    }
   }
 }
 
