@@ -15,11 +15,12 @@
 # Exits 1 on a fault: an exit status other than 0 (a sanitizer stops the program), a sanitizer
 # report, a script error, or a failed check. Under the sanitizers, run it with the same
 # ASAN_OPTIONS and UBSAN_OPTIONS as scripts/test.sh (halt on error).
-# Usage: bench/soak.sh PROGRAM [MINUTES] [SEED]
+# Usage: bench/soak.sh PROGRAM [MINUTES] [SEED] [LANG]   (LANG: the device language, ko or en)
 set -euo pipefail
 program="$1"
 minutes="${2:-60}"
 seed="${3:-1}"
+lang="${4:-ko}"
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -58,7 +59,7 @@ check_run() {
 # ---- the play -----------------------------------------------------------------------------------
 cat "$work/play.script" "$work/stored.script" >"$work/run1.script"
 start="$(date +%s.%N)"
-"$program" --headless --seed "$seed" --data-dir "$data" --script "$work/run1.script" \
+"$program" --headless --seed "$seed" --lang "$lang" --data-dir "$data" --script "$work/run1.script" \
   >"$work/run1.out" 2>"$work/run1.err" &
 pid=$!
 # Samples of "seconds since the start, resident kB, peak kB", every 0.2 s.
@@ -90,7 +91,7 @@ played="$fault"
   echo "saved game_save_data"
 } >"$work/run2.script"
 status=0
-"$program" --headless --seed "$seed" --data-dir "$data" --script "$work/run2.script" \
+"$program" --headless --seed "$seed" --lang "$lang" --data-dir "$data" --script "$work/run2.script" \
   >"$work/run2.out" 2>"$work/run2.err" || status=$?
 check_run "the reload" "$status" "$work/run2.err"
 
