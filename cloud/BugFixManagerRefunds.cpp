@@ -46,10 +46,6 @@ constexpr MaxLvLabel kMaxLvLabels[] = {
     {"Temporary button (purchase 100% chance)\n16B 172M 623,500", "Maximun Probabiliry"},
 };
 
-void Show(pf::Object* panel, bool shown) {
-  if (panel) panel->SetActive(shown);
-}
-
 }  // namespace
 
 std::int64_t BugFixManager::CriticalPercentageCostSum(std::int32_t levels) {
@@ -92,7 +88,7 @@ void BugFixManager::Update() { UpdateMaxLvText(); }
 void BugFixManager::CriticalPercentageOverUpgradeReward() {
   DataCtrl& d = D();
   sumCost = SaturateToInt64(Wide{sumCost} + CriticalPercentageOverRefund(d.criticalPercentageLv.Get()));
-  Show(CriticalPercentageOverUpgradeBugRewardPanel, true);
+  pf::SetShown(CriticalPercentageOverUpgradeBugRewardPanel, true);
   if (!sumCostText) return;
   const std::int32_t language = d.LanguageSetting.Get();
   if (language == 1) sumCostText->SetText(WholeNumberText(sumCost) + "원");
@@ -101,7 +97,7 @@ void BugFixManager::CriticalPercentageOverUpgradeReward() {
 
 void BugFixManager::CriticalPercentageOverUpgradeBugRewardPanelOff() {
   DataCtrl& d = D();
-  Show(CriticalPercentageOverUpgradeBugRewardPanel, false);
+  pf::SetShown(CriticalPercentageOverUpgradeBugRewardPanel, false);
   d.gold.Set(d.gold.Get() + static_cast<double>(sumCost));
   d.criticalPercentageLv.Set(kCriticalMaxLv);
 }
@@ -142,7 +138,7 @@ void BugFixManager::SkillReset() {
   }
   skillRewardGem = SaturateToInt32(std::int64_t{skillRewardGem} + SkillRefundGems(skillLv));
   if (skillRewardText) skillRewardText->SetText(std::to_string(skillRewardGem));
-  Show(SkillResetRewardPanel, true);
+  pf::SetShown(SkillResetRewardPanel, true);
 }
 
 void BugFixManager::SkillResetOK() {
@@ -153,7 +149,7 @@ void BugFixManager::SkillResetOK() {
   d.comboCountSum.Set(0);
   d.isSkillReset.Set(1);
   d.gem.Set(AddWrap(d.gem.Get(), skillRewardGem));
-  Show(SkillResetRewardPanel, false);
+  pf::SetShown(SkillResetRewardPanel, false);
   if (AudioManager* audio = AudioManager::audioManager) audio->btnGemEffectPlay();
 }
 

@@ -16,10 +16,6 @@ namespace {
 
 DataCtrl& D() { return *DataCtrl::dataCtrl; }
 
-void SetShown(pf::Object* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-
 constexpr std::int32_t kLastEarthTitle = 12;     // the universe notice shows up to this
 constexpr std::int32_t kLastUniverseTitle = 25;  // the god notice shows up to this
 constexpr float kScrollHold = 0.56f;  // the 13-row lists' lowest scroll position
@@ -143,10 +139,10 @@ std::string AchiveManager::ThingGoalText(int thing, std::int64_t count, bool kor
 void AchiveManager::AchivePanelOnOff() {
   if (isAchive == 1) {
     isAchive = 0;
-    SetShown(AchivePanel, false);
+    pf::SetShown(AchivePanel, false);
   } else if (isAchive == 0) {
     isAchive = 1;
-    SetShown(AchivePanel, true);
+    pf::SetShown(AchivePanel, true);
   }
   PlayClickCue();
 }
@@ -158,7 +154,7 @@ void AchiveManager::AchivePanelOff() {
 
 void AchiveManager::ShowList(pf::Object* shown) {
   for (pf::Object* list : {EarthThingAchiveList, UniverseThingAchiveList, GodThingAchiveList})
-    SetShown(list, list == shown);
+    pf::SetShown(list, list == shown);
 }
 
 void AchiveManager::OpenEarthThingAchiveList() { ShowList(EarthThingAchiveList); }
@@ -169,16 +165,16 @@ void AchiveManager::OpenGodThingAchiveList() { ShowList(GodThingAchiveList); }
 
 void AchiveManager::GemLockImageCondition() {
   DataCtrl& d = D();
-  SetShown(GemLockImage[1], d.DestroyerLv.Get() < d.DestroyerPow.Get());
+  pf::SetShown(GemLockImage[1], d.DestroyerLv.Get() < d.DestroyerPow.Get());
   // The power goal's picture reads `power`; its claim reads `addPowerLvLong`.
-  SetShown(GemLockImage[2], d.power.Get() < kLevelsPerStep * d.AchivePowerLvLong.Get());
+  pf::SetShown(GemLockImage[2], d.power.Get() < kLevelsPerStep * d.AchivePowerLvLong.Get());
   for (std::size_t i = 1; i < kStatGoals.size(); ++i) {
     const StatGoal& goal = kStatGoals[i];
-    SetShown(GemLockImage[goal.marker],
+    pf::SetShown(GemLockImage[goal.marker],
              static_cast<double>((d.*goal.level).Get()) < kLevelsPerStep * (d.*goal.goal).Get());
   }
   for (int n = 1; n <= kThingCount; ++n)
-    SetShown(GemLockThingImage[n],
+    pf::SetShown(GemLockThingImage[n],
              std::int64_t{d.Count(n).Get()} < kCountPerLevel * d.CountLv(n).Get());
 }
 
@@ -197,7 +193,7 @@ void AchiveManager::AchiveTextUpdate() {
 
 void AchiveManager::LockImageOff() {
   const std::int32_t stage = D().thingStage.Get();
-  for (int n = 2; n <= kThingCount; ++n) SetShown(LockThingImage[n], stage < n);
+  for (int n = 2; n <= kThingCount; ++n) pf::SetShown(LockThingImage[n], stage < n);
 }
 
 // Every title claimed (`DestroyerPow` past 56): the last title's name, so the text never

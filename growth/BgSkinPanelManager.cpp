@@ -91,10 +91,6 @@ void Show(pf::Image* image, const char* sprite) {
   if (image && sprite) image->SetSprite(sprite);
 }
 
-void SetShown(pf::Object* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-
 // The gem-priced backgrounds 2 and 3: their purchase flag and price.
 struct GemPriced {
   IntProperty& purchased;
@@ -266,14 +262,14 @@ void BgSkinPanelManager::BG05BtnClick() {
 // ---- the confirmation ----------------------------------------------------------------------
 
 void BgSkinPanelManager::OpenConfirmation(std::int32_t b, bool forGold) {
-  SetShown(PurchaseCheckPanel, true);
+  pf::SetShown(PurchaseCheckPanel, true);
   PurchaseCheckPanelNum = b;
-  SetShown(PurchaseCheckPanelGemImage, !forGold);
-  SetShown(PurchaseCheckPanelGoldImage, forGold);
+  pf::SetShown(PurchaseCheckPanelGemImage, !forGold);
+  pf::SetShown(PurchaseCheckPanelGoldImage, forGold);
   PlayCue(&AudioManager::btnClick02EffectPlay);
 }
 
-void BgSkinPanelManager::HideConfirmation() { SetShown(PurchaseCheckPanel, false); }
+void BgSkinPanelManager::HideConfirmation() { pf::SetShown(PurchaseCheckPanel, false); }
 
 // The balance is tested again here: gems may have been spent elsewhere while the confirmation
 // stood open. Short of it, the confirmation closes as a cancel does and nothing is paid.
@@ -329,8 +325,8 @@ void BgSkinPanelManager::BgPurchaseGemImgae() {
                                                           {BG03GemImage, d.Bg03Purchased.Get()},
                                                           {BG04GemImage, d.Bg04Purchased.Get()}};
   for (const auto& [marker, purchased] : markers)
-    if (purchased == 0 || purchased == 1) SetShown(marker, purchased == 0);
-  SetShown(BG05GemImage, d.thingStage.Get() < kGodStage);
+    if (purchased == 0 || purchased == 1) pf::SetShown(marker, purchased == 0);
+  pf::SetShown(BG05GemImage, d.thingStage.Get() < kGodStage);
 }
 
 void BgSkinPanelManager::BtnImgaeGradationUpdate() {

@@ -25,10 +25,6 @@ void SetText(pf::Text* t, const char* text) {
   if (t && text) t->SetText(text);
 }
 
-void Show(pf::Object* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-
 void Paint(pf::Object* o, pf::Color c) {
   if (!o) return;
   if (auto* image = o->Get<pf::Image>()) image->SetColor(c);
@@ -54,9 +50,9 @@ void BuffBtnManager::ShowToggleLayout() {
   D().foldNum.Set(1);
   ResetBuffAuto();
   buffAutoNum = 0;
-  for (pf::Object* b : BuffAutoTimeBtns) Show(b, false);
-  Show(BuffAutoInfinityBtn, true);
-  Show(BuffAutoBoxPickingBtn, true);
+  for (pf::Object* b : BuffAutoTimeBtns) pf::SetShown(b, false);
+  pf::SetShown(BuffAutoInfinityBtn, true);
+  pf::SetShown(BuffAutoBoxPickingBtn, true);
 }
 
 void BuffBtnManager::BuffBtnCondition() {
@@ -66,8 +62,8 @@ void BuffBtnManager::BuffBtnCondition() {
   const bool unfolded = fold == 1;
   for (pf::Object* b :
        {BuffPower10Btn, BuffPower100Btn, BuffAutoInfinityBtn, BuffAutoBoxPickingBtn})
-    Show(b, unfolded);
-  for (pf::Object* b : BuffAutoTimeBtns) Show(b, false);
+    pf::SetShown(b, unfolded);
+  for (pf::Object* b : BuffAutoTimeBtns) pf::SetShown(b, false);
   if (FoldBtn) FoldBtn->SetLocalScale({unfolded ? -1.0f : 1.0f, 1, 1});
   const int language = d.LanguageSetting.Get();
   SetText(FoldText, unfolded ? InLanguage(language, "닫기", "CLOSE")

@@ -16,10 +16,6 @@ namespace {
 
 DataCtrl& D() { return *DataCtrl::dataCtrl; }
 
-void SetShown(pf::Object* icon, bool shown) {
-  if (icon && icon->activeSelf() != shown) icon->SetActive(shown);
-}
-
 // The earth and universe things, whose break counts have achievement goals and whose pieces
 // or steps the catalogue's icon follows.
 constexpr int kCountedThings = 26;
@@ -53,9 +49,9 @@ void CallIconManager::Awake() {
 void CallIconManager::Update() {
   const std::int32_t challenge = D().isChallange.Get();
   if (challenge == 1) {
-    SetShown(CallIconForUpgrade, false);
-    SetShown(CallIconForThing, false);
-    SetShown(CallIconForBgSkin, false);
+    pf::SetShown(CallIconForUpgrade, false);
+    pf::SetShown(CallIconForThing, false);
+    pf::SetShown(CallIconForBgSkin, false);
   }
   CallIconForAchieveUpdate();
   if (challenge != 0) return;
@@ -64,10 +60,18 @@ void CallIconManager::Update() {
   CallIconForThingUpdate();
 }
 
-void CallIconManager::CallIconForAchieveUpdate() { SetShown(CallIconForAchieve, AchieveClaimable()); }
-void CallIconManager::CallIconForUpgradeUpdate() { SetShown(CallIconForUpgrade, UpgradePayable()); }
-void CallIconManager::CallIconForBgSkinUpdate() { SetShown(CallIconForBgSkin, BgSkinPurchasable()); }
-void CallIconManager::CallIconForThingUpdate() { SetShown(CallIconForThing, ThingUpgradable()); }
+void CallIconManager::CallIconForAchieveUpdate() {
+  pf::SetShown(CallIconForAchieve, AchieveClaimable());
+}
+void CallIconManager::CallIconForUpgradeUpdate() {
+  pf::SetShown(CallIconForUpgrade, UpgradePayable());
+}
+void CallIconManager::CallIconForBgSkinUpdate() {
+  pf::SetShown(CallIconForBgSkin, BgSkinPurchasable());
+}
+void CallIconManager::CallIconForThingUpdate() {
+  pf::SetShown(CallIconForThing, ThingUpgradable());
+}
 
 bool CallIconManager::AchieveClaimable() {
   DataCtrl& d = D();

@@ -11,10 +11,6 @@ constexpr double kResultDelay = 2;  // seconds from the draw to its result
 constexpr const char* kDrawingText = "뽑는중...";
 constexpr const char* kDrawnEnding = "를 뽑았다!";
 
-void Show(pf::Object* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-
 }  // namespace
 
 const std::array<GachaDraw, kGachaCount> kGachaDraws{{
@@ -76,17 +72,17 @@ void GachaManager::Gacha(int draw) {
 void GachaManager::GachaProsess() {
   if (pending_) return;
   pending_ = true;
-  Show(GachaBlack, true);
-  Show(EquibBtn, false);
-  Show(TrashBtn, false);
+  pf::SetShown(GachaBlack, true);
+  pf::SetShown(EquibBtn, false);
+  pf::SetShown(TrashBtn, false);
   if (GachaText) GachaText->SetText(kDrawingText);
   Invoke("Result", kResultDelay, [this] { Result(); });
 }
 
 void GachaManager::Result() {
   if (GachaText) GachaText->SetText(gachaResult + kDrawnEnding);
-  Show(EquibBtn, true);
-  Show(TrashBtn, true);
+  pf::SetShown(EquibBtn, true);
+  pf::SetShown(TrashBtn, true);
 }
 
 void GachaManager::EquibBtnClick() {
@@ -97,7 +93,7 @@ void GachaManager::EquibBtnClick() {
 void GachaManager::TrashBtnClick() { ClosePopUp(); }
 
 void GachaManager::ClosePopUp() {
-  Show(GachaBlack, false);
+  pf::SetShown(GachaBlack, false);
   // Closed before its result (only a script can press a hidden button): the wait ends too.
   CancelInvoke("Result");
   pending_ = false;

@@ -24,8 +24,6 @@ inline void WriteText(pf::Text* text, std::string value) {
 }
 
 // A lock image shown over what cannot be bought.
-inline void ShowLock(pf::Object* lock, bool shown) {
-  if (lock && lock->activeSelf() != shown) lock->SetActive(shown);
-}
+inline void ShowLock(pf::Object* lock, bool shown) { pf::SetShown(lock, shown); }
 
 }  // namespace tb

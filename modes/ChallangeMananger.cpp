@@ -36,10 +36,6 @@ constexpr pf::Vec3 kHpBarInChallange{16, 56, 0};
 DataCtrl& D() { return *DataCtrl::dataCtrl; }
 AudioManager* Audio() { return AudioManager::audioManager; }
 
-void SetShown(pf::Object* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-
 // The challenge track in place of the idle track, or back, while music is on.
 void ChallangeMusic(bool on) {
   AudioManager* audio = Audio();
@@ -223,10 +219,10 @@ void ChallangeMananger::StartChallange() {
   if (d.zoomOut.Get() == 1) d.zoomOut.Set(0);  // 3
   BuffItemStop();                            // 4
   ShowChallangeBackground();                 // 5
-  SetShown(StageText, true);                 // 6
-  SetShown(TimeText, true);
-  SetShown(DestroyCountText, false);
-  SetShown(ChllangeStartPanel, true);
+  pf::SetShown(StageText, true);                 // 6
+  pf::SetShown(TimeText, true);
+  pf::SetShown(DestroyCountText, false);
+  pf::SetShown(ChllangeStartPanel, true);
   startTimeCount = kStartCountdownSeconds;  // 7
   Invoke("TimeCountTrue", kStartCountdownSeconds, [this] { TimeCountTrue(); });
   Invoke("BuffItemPlay", kStartCountdownSeconds, [this] { BuffItemPlay(); });
@@ -245,7 +241,7 @@ void ChallangeMananger::StartChallange() {
 
 void ChallangeMananger::ShowChallangeBackground() {
   DataCtrl& d = D();
-  SetShown(ChallangeBGimage, true);
+  pf::SetShown(ChallangeBGimage, true);
   auto* image = ChallangeBGimage ? ChallangeBGimage->Get<pf::Image>() : nullptr;
   auto show = [image](const char* sprite) {
     if (image) image->SetSprite(sprite);
@@ -268,10 +264,10 @@ void ChallangeMananger::ShowChallangeBackground() {
 void ChallangeMananger::EndChallange() {
   DataCtrl& d = D();
   ChallangeMusic(false);                // 1
-  SetShown(ChallangeBGimage, false);    // 2
-  SetShown(StageText, false);
-  SetShown(TimeText, false);
-  SetShown(DestroyCountText, true);
+  pf::SetShown(ChallangeBGimage, false);    // 2
+  pf::SetShown(StageText, false);
+  pf::SetShown(TimeText, false);
+  pf::SetShown(DestroyCountText, true);
   d.isChallange.Set(0);                 // 3
   isTimeCount = false;
   RestoreSnapshot();                    // 4
@@ -316,8 +312,8 @@ void ChallangeMananger::PayAndEnd(int times) {
   StageAdvance();
   d.gold.Set(d.gold.Get() + times * clearReward);
   ChallangeOn();  // the end (the challenge still runs)
-  SetShown(ChllangeClearPanel, false);
-  SetShown(ChllangeFailPanel, false);
+  pf::SetShown(ChllangeClearPanel, false);
+  pf::SetShown(ChllangeFailPanel, false);
   d.isFever.Set(0);
 }
 
@@ -326,8 +322,8 @@ void ChallangeMananger::FailOKBtn() {
   btnClickNum = 0;
   ChallangeMusic(false);
   ChallangeOn();
-  SetShown(ChllangeClearPanel, false);
-  SetShown(ChllangeFailPanel, false);
+  pf::SetShown(ChllangeClearPanel, false);
+  pf::SetShown(ChllangeFailPanel, false);
   D().isFever.Set(0);
   RefusalCue();
 }
@@ -374,7 +370,7 @@ void ChallangeMananger::TimeCount() {
   timeCount -= engine().deltaTime();
   if (timeCount > 0) return;
   timeCount = 0;
-  SetShown(ChllangeFailPanel, true);
+  pf::SetShown(ChllangeFailPanel, true);
   isTimeCount = false;
   BuffItemStop();
 }
@@ -383,7 +379,7 @@ void ChallangeMananger::StartTimeCount() {
   startTimeCount -= engine().deltaTime();
   if (startTimeCount > 0) return;
   startTimeCount = 0;
-  SetShown(ChllangeStartPanel, false);
+  pf::SetShown(ChllangeStartPanel, false);
 }
 
 // ---- the play screen during a challenge ------------------------------------------------------
@@ -391,22 +387,22 @@ void ChallangeMananger::StartTimeCount() {
 void ChallangeMananger::BrokenPartsOnOff() {
   const std::int32_t challenge = D().isChallange.Get();
   if (challenge != 0 && challenge != 1) return;
-  SetShown(BrokenPos, challenge == 0);
-  SetShown(ChallangeBrokenPos, challenge == 1);
+  pf::SetShown(BrokenPos, challenge == 0);
+  pf::SetShown(ChallangeBrokenPos, challenge == 1);
 }
 
 void ChallangeMananger::BottomUIAppear() {
   const std::int32_t challenge = D().isChallange.Get();
   if (challenge != 0 && challenge != 1) return;
   for (pf::Object* o : {PlayerInfoBtn, HandUpgradeBtn, ThingUpgradeBtn, GachaBtn, ShopBtn, BottomUI})
-    SetShown(o, challenge == 0);
+    pf::SetShown(o, challenge == 0);
 }
 
 void ChallangeMananger::ThingHPSliderPositionTimeSliderOnOff() {
   const std::int32_t challenge = D().isChallange.Get();
   if (challenge != 0 && challenge != 1) return;
   if (ThingHPSlider) ThingHPSlider->SetLocalPosition(challenge == 1 ? kHpBarInChallange : kHpBarAtRest);
-  SetShown(TimeSlider, challenge == 1);
+  pf::SetShown(TimeSlider, challenge == 1);
 }
 
 void ChallangeMananger::TimeSliderUpdate() {

@@ -152,4 +152,9 @@ class ObjectRef {
   std::uint64_t id_ = 0;
 };
 
+// Shows or hides `o` where there is one: a scene reference left unset is skipped.
+inline void SetShown(Object* o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+
 }  // namespace pf

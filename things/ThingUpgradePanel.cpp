@@ -30,10 +30,6 @@ constexpr int kTopUniCoverLevel = 3;  // a universe step-up cover lifts up to th
 
 DataCtrl& Data() { return *DataCtrl::dataCtrl; }
 
-void SetShown(pf::Object* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-
 // The universe things' catalogue pictures by step: a stem and the level in two digits
 // (universe thing 07: level + 2); the black hole has a picture at step 1 only.
 constexpr const char* kStepPictureStems[] = {
@@ -99,15 +95,15 @@ void ThingUpgrade::SetScrollContent(pf::Object* content) {
 // place of its list), then the cue.
 void ThingUpgrade::OpenTab(pf::Object* content, ThingKind group) {
   SetScrollContent(content);
-  SetShown(EarthThingContents, group == ThingKind::Earth);
+  pf::SetShown(EarthThingContents, group == ThingKind::Earth);
   const bool universe = group == ThingKind::Universe;
   const bool universeOpen = universe && Data().thingStage.Get() >= kFirstUni;
-  SetShown(UniverseThingText, universe && !universeOpen);
-  SetShown(UniverseThingContents, universeOpen);
+  pf::SetShown(UniverseThingText, universe && !universeOpen);
+  pf::SetShown(UniverseThingContents, universeOpen);
   const bool god = group == ThingKind::God;
   const bool godOpen = god && Data().thingStage.Get() >= kFirstGod;
-  SetShown(GodThingText, god && !godOpen);
-  SetShown(GodThingContents, godOpen);
+  pf::SetShown(GodThingText, god && !godOpen);
+  pf::SetShown(GodThingContents, godOpen);
   if (AudioManager* audio = AudioManager::audioManager) audio->btnClick02EffectPlay();
 }
 
@@ -139,7 +135,7 @@ void ThingUpgrade::SelectText() {
     for (int n = 1; n <= kThingCount; ++n)
       if (pf::Text* label = SelectTexts[n]) label->SetText(LabelText(n, language));
   // 4. The markers follow the flags.
-  for (int n = 1; n <= kThingCount; ++n) SetShown(SelectImages[n], data.Is(n).Get() == 1);
+  for (int n = 1; n <= kThingCount; ++n) pf::SetShown(SelectImages[n], data.Is(n).Get() == 1);
 }
 
 // Locks: lock k of a group covers the thing numbered k + the group's offset; it is shown while
@@ -148,7 +144,7 @@ template <std::size_t N>
 void ThingUpgrade::ShowLocks(const std::array<pf::Object*, N>& locks, int offset) {
   std::int32_t stage = Data().thingStage.Get();
   if (stage < offset + 1) return;
-  for (int k = 1; k < static_cast<int>(N); ++k) SetShown(locks[k], stage <= k + offset);
+  for (int k = 1; k < static_cast<int>(N); ++k) pf::SetShown(locks[k], stage <= k + offset);
 }
 
 void ThingUpgrade::UnlockEarthThing() { ShowLocks(LockImages, 0); }
@@ -185,18 +181,18 @@ void ThingUpgrade::AddLockImageOnOff() {
     bool stageReached = n == 1 || data.thingStage.Get() >= n;  // the first thing tests no stage
     bool breaks = data.Count(n).Get() >= data.AddCount(n).Get();
     bool belowTop = data.Lv(n).Get() <= ThingMaxHpRewardDamageSetting::Levels(n) - 1;
-    SetShown(AddLockImages[n], !(stageReached && breaks && belowTop));
+    pf::SetShown(AddLockImages[n], !(stageReached && breaks && belowTop));
   }
   for (int k = 1; k <= kUniCovers; ++k) {
     int n = k + kFirstUni - 1;
     bool inReach = data.thingStage.Get() >= n && data.Count(n).Get() >= data.AddCount(n).Get() &&
                    data.Lv(n).Get() <= kTopUniCoverLevel;
-    SetShown(AddUniLockImages[k], !inReach);
+    pf::SetShown(AddUniLockImages[k], !inReach);
   }
   for (int k = 1; k <= kGodCovers; ++k) {
     int n = k + kFirstGod - 1;
     bool inReach = data.thingStage.Get() >= n + 1 && data.Lv(n).Get() == 1;
-    SetShown(AddGodLockImages[k], !inReach);
+    pf::SetShown(AddGodLockImages[k], !inReach);
   }
 }
 
@@ -205,12 +201,12 @@ void ThingUpgrade::DownLockImageOnOff() {
   for (int k = 1; k <= kUniCovers; ++k) {
     int n = k + kFirstUni - 1;
     bool inReach = data.thingStage.Get() >= n && data.Lv(n).Get() >= 2;
-    SetShown(AddUniDownLockImages[k], !inReach);
+    pf::SetShown(AddUniDownLockImages[k], !inReach);
   }
   for (int k = 1; k <= kGodCovers; ++k) {
     int n = k + kFirstGod - 1;
     bool inReach = data.thingStage.Get() >= n + 1 && data.Lv(n).Get() >= 2;
-    SetShown(AddGodDownLockImages[k], !inReach);
+    pf::SetShown(AddGodDownLockImages[k], !inReach);
   }
 }
 
