@@ -17,7 +17,6 @@ constexpr std::int32_t kWrap = 2147483647;          // added twice to a level th
 constexpr std::int32_t kRepairedTwin = 2100000000;  // an int twin once its wrap is repaired
 constexpr double kBugDoriFixDelay = 3;              // seconds after the start
 constexpr double kUpgradeLvFixDelay = 0.1;          // seconds after ResetHandHp
-constexpr std::int32_t kUniverseStage = 14;         // the stage of universe thing 1
 
 // The universe-thing step table: at a level s from 1 to `lastStep` the thing's maximum HP is
 // s x `baseHp`, its reward 10 x s x `baseHp` and its hand damage `baseDamage` + 10 (s - 1); any
@@ -92,7 +91,7 @@ void SelectFirstThingOfBackground() {
   int thing = 0;
   switch (d.BgLv.Get()) {
     case 1: thing = 1; break;
-    case 2: thing = kUniverseStage; break;
+    case 2: thing = kFirstUniverseThing; break;
     case 3: thing = kGodThing01; break;
     default: return;
   }
@@ -180,7 +179,7 @@ void BugFixManager::Start() {
 }
 
 void BugFixManager::UniThingValueChange() {
-  if (D().thingStage.Get() < kUniverseStage) return;
+  if (D().thingStage.Get() < kFirstUniverseThing) return;
   for (std::size_t r = 0; r < kValueChangeRows; ++r) WriteStep(kUniSteps[r]);
 }
 

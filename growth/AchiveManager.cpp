@@ -16,7 +16,6 @@ namespace {
 
 DataCtrl& D() { return *DataCtrl::dataCtrl; }
 
-constexpr int kFirstUni = 14, kFirstGod = 27;
 
 }  // namespace
 
@@ -83,8 +82,8 @@ std::string AchiveManager::RewardThingNumOperation(int thing) {
 
 std::int32_t AchiveManager::ThingMarker(int thing) {
   switch (kThings[thing].kind) {
-    case ThingKind::Universe: return kTopGoals + thing - (kFirstUni - 1);
-    case ThingKind::God: return kTopGoals + thing - (kFirstGod - 1);
+    case ThingKind::Universe: return kTopGoals + thing - (kFirstUniverseThing - 1);
+    case ThingKind::God: return kTopGoals + thing - (kFirstGodThing - 1);
     default: return kTopGoals + thing;
   }
 }

@@ -221,7 +221,7 @@ void BgSkinPanelManager::GemBackground(std::int32_t b) {
 void BgSkinPanelManager::BG04BtnClick() {
   DataCtrl& d = D();
   const std::int32_t purchased = d.Bg04Purchased.Get();
-  if (d.thingStage.Get() < kUniverseStage) {
+  if (d.thingStage.Get() < kFirstUniverseThing) {
     Refuse(&ChallangeMananger::MessageNotReadyUniverseMode);
   } else if (purchased == 0 && d.gold.Get() >= kBg04Cost) {
     OpenConfirmation(4, true);
@@ -244,7 +244,7 @@ void BgSkinPanelManager::BG04BtnClick() {
 
 void BgSkinPanelManager::BG05BtnClick() {
   DataCtrl& d = D();
-  if (d.thingStage.Get() < kGodStage) {
+  if (d.thingStage.Get() < kFirstGodThing) {
     Refuse(&ChallangeMananger::MessageNotReadyGodMode);
     return;
   }
@@ -326,7 +326,7 @@ void BgSkinPanelManager::BgPurchaseGemImgae() {
                                                           {BG04GemImage, d.Bg04Purchased.Get()}};
   for (const auto& [marker, purchased] : markers)
     if (purchased == 0 || purchased == 1) pf::SetShown(marker, purchased == 0);
-  pf::SetShown(BG05GemImage, d.thingStage.Get() < kGodStage);
+  pf::SetShown(BG05GemImage, d.thingStage.Get() < kFirstGodThing);
 }
 
 void BgSkinPanelManager::BtnImgaeGradationUpdate() {
@@ -351,7 +351,7 @@ void BgSkinPanelManager::BgLvPerThing() {
   DataCtrl& d = D();
   if (const auto group = GroupOf(d.BG.Get())) d.BgLv.Set(*group);
   const SelectedGroups selected = Selected();
-  const bool godLand = d.thingStage.Get() >= kGodStage;
+  const bool godLand = d.thingStage.Get() >= kFirstGodThing;
   const bool space = d.Bg04Purchased.Get() == 1;
   switch (d.BgLv.Get()) {
     case 1:

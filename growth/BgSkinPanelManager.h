@@ -32,8 +32,6 @@ class BgSkinPanelManager : public pf::Component {
  public:
   // The price of background 4 in gold; the gem prices are `Bg02Cost` and `Bg03Cost`.
   static constexpr double kBg04Cost = 1e11;
-  static constexpr int kUniverseStage = 14;  // background 4 is offered from this stage
-  static constexpr int kGodStage = 27;       // and background 5 from this one
   // The buttons' shading: the chosen background's button, the other four.
   static constexpr pf::Color kChosen{1, 1, 1, 1};
   static constexpr pf::Color kShaded{120 / 255.0f, 120 / 255.0f, 120 / 255.0f, 1};

@@ -16,9 +16,6 @@ namespace {
 
 DataCtrl& D() { return *DataCtrl::dataCtrl; }
 
-// The earth and universe things, whose break counts have achievement goals and whose pieces
-// or steps the catalogue's icon follows.
-constexpr int kCountedThings = 26;
 
 // The upgrade icon's bounds: the destroy delay up to level 9, the skill break below 100 and
 // 100 combos per skill-break level.
@@ -29,7 +26,7 @@ constexpr std::int64_t kCombosPerSkillLv = 100;
 constexpr std::int32_t kSpaceBgDestroyerLv = 12;
 
 // The catalogue's icon: the level each thing 1 to 26 must be below.
-constexpr std::array<std::int32_t, kCountedThings + 1> kThingLvBound{
+constexpr std::array<std::int32_t, kLastUniverseThing + 1> kThingLvBound{
     0, 10, 10, 10, 10, 4, 7, 3, 4, 4, 2, 10, 5, 2,  // earth things 1-13
     4, 4,  4,  4,  4,  4, 4, 4, 4, 4, 4, 4,  4};    // universe things 14-26
 
@@ -84,7 +81,7 @@ bool CallIconManager::AchieveClaimable() {
   if (reached(d.handHpLvLong.Get(), d.AchiveHandHpLvLong.Get())) return true;
   if (reached(d.criticalPowerLvLong.Get(), d.AchiveCriticalPowerLvLong.Get())) return true;
   if (reached(d.handHpRestorLvLong.Get(), d.AchiveRestoreHpLvLong.Get())) return true;
-  for (int n = 1; n <= kCountedThings; ++n)  // the god things' counts are not tested
+  for (int n = 1; n <= kLastUniverseThing; ++n)  // the god things' counts are not tested
     if (std::int64_t{d.Count(n).Get()} >= AchiveManager::kCountPerLevel * d.CountLv(n).Get())
       return true;
   return false;
@@ -118,7 +115,7 @@ bool CallIconManager::BgSkinPurchasable() {
 bool CallIconManager::ThingUpgradable() {
   DataCtrl& d = D();
   const std::int32_t stage = d.thingStage.Get();
-  for (int n = 1; n <= kCountedThings && n <= stage; ++n)
+  for (int n = 1; n <= kLastUniverseThing && n <= stage; ++n)
     if (d.Count(n).Get() >= d.AddCount(n).Get() &&
         d.Lv(n).Get() < kThingLvBound[static_cast<std::size_t>(n)])
       return true;

@@ -85,7 +85,6 @@ void NameCheck(PlayerInfoManager& m, const SlotNames& s) {
   m.*s.name = worn == 0 ? s.none : std::string(kClassWords[static_cast<std::size_t>(worn)]) + s.noun;
 }
 
-constexpr int kEarthThings = 13;
 
 }  // namespace
 
@@ -158,7 +157,7 @@ void PlayerInfoManager::UpdateItemText() {
 void PlayerInfoManager::UpdateDestroyCount() {
   DataCtrl& d = D();
   std::string text;
-  for (int n = 1; n <= kEarthThings; ++n) {
+  for (int n = 1; n <= kLastEarthThing; ++n) {
     if (n > 1) text += "개\n";
     text += kThings[static_cast<std::size_t>(n)].korean;
     text += ": ";

@@ -14,9 +14,7 @@ namespace tb {
 
 namespace {
 
-constexpr int kFirstUniStage = 14;
 constexpr int kBlackHoleStage = 26;
-constexpr int kFirstGodStage = 27;
 constexpr int kZelkovindStage = 56;
 constexpr float kRedClockFrom = 10;          // the clock turns red at 10 s and below
 constexpr float kCountdownWordBelow = 0.5f;  // the countdown shows its word from 0.5 s down
@@ -99,24 +97,24 @@ void ChallangeMananger::UpdateStageText() {
   const int bgLv = d.BgLv.Get();
   const int stage = d.thingStage.Get();
   const std::string levels = LevelLine(language, ToText(currentStage), ToText(maxStage));
-  if (bgLv == 1 && stage >= kFirstUniStage) {
+  if (bgLv == 1 && stage >= kFirstUniverseThing) {
     SetText(StageText, (korean ? "STAGE 지구끝." : "STAGE Earth.") + thingKind + levels);
   } else if (bgLv == 1) {
     SetText(StageText, "STAGE " + ToText(stage) + "." + thingKind + levels);
   } else if (bgLv == 2) {
     const int level = d.ThingLv.Get();
-    if (stage >= kFirstUniStage && stage < kBlackHoleStage && level >= 1 && level <= 4) {
-      const DetailNames& names = kDetailNames[stage - kFirstUniStage];
+    if (stage >= kFirstUniverseThing && stage < kBlackHoleStage && level >= 1 && level <= 4) {
+      const DetailNames& names = kDetailNames[stage - kFirstUniverseThing];
       thingKindDetail = (korean ? names.korean : names.english)[static_cast<std::size_t>(level - 1)];
     } else if (stage == kBlackHoleStage) {
       thingKindDetail = korean ? "블랙홀" : "Black Hole";  // at every level
     }
-    if (stage >= kFirstGodStage)
+    if (stage >= kFirstGodThing)
       SetText(StageText, (korean ? "STAGE 우주끝판왕. 블랙홀" : "STAGE Universe. Black Hole") + levels);
     else
       SetText(StageText, "STAGE " + ToText(stage) + ". " + thingKindDetail + levels);
   } else if (bgLv == 3) {
-    if (stage >= kFirstGodStage)
+    if (stage >= kFirstGodThing)
       thingKind = StageThingName(std::min(stage, kZelkovindStage), language);
     if (stage >= kZelkovindStage)
       SetText(StageText, (korean ? "STAGE 신 끝판왕. Zelkovind" : "STAGE. End of Zelkovind") +

@@ -120,6 +120,20 @@ struct ThingInfo {
 inline constexpr std::array<ThingInfo, kThingSlots> kThings{{TB_THINGS(TB_THING_INFO_ROW)}};
 #undef TB_THING_INFO_ROW
 
+// The first thing of a kind in the table, -1 for none.
+constexpr int FirstThingOf(ThingKind kind) {
+  for (const ThingInfo& t : kThings)
+    if (t.kind == kind) return t.number;
+  return -1;
+}
+// The groups' bounds: things 1-13 are of the earth, 14-26 of the universe, 27-56 of the gods.
+// A group opens at the stage of its first thing.
+inline constexpr int kFirstUniverseThing = FirstThingOf(ThingKind::Universe);
+inline constexpr int kFirstGodThing = FirstThingOf(ThingKind::God);
+inline constexpr int kLastEarthThing = kFirstUniverseThing - 1;
+inline constexpr int kLastUniverseThing = kFirstGodThing - 1;  // the black hole
+static_assert(kLastEarthThing == 13 && kLastUniverseThing == 26);
+
 // Whether `number` names the gold bar or a catalogue thing.
 constexpr bool IsThingNumber(int number) { return number >= 0 && number <= kThingCount; }
 // The four planet things, universe things 10 to 13.

@@ -78,15 +78,14 @@ constexpr std::array<GodRow, 20> kGodSingle{{
     {1e25, 300000000}, {5e25, 500000000}, {1e26, 1000000000}, {1e27, 2000000000},
 }};
 
-constexpr int kFirstGod = 27;
 constexpr int kFirstSingleGod = 37;
 constexpr int kFirstSavedGod = 47;  // god things 21-30 also write their saved copies
 
 }  // namespace
 
 int ThingMaxHpRewardDamageSetting::Levels(int thing) {
-  if (thing >= 1 && thing < kFirstGod) return kLinear[thing - 1].levels;
-  if (thing >= kFirstGod && thing < kFirstSingleGod) return 2;
+  if (thing >= 1 && thing < kFirstGodThing) return kLinear[thing - 1].levels;
+  if (thing >= kFirstGodThing && thing < kFirstSingleGod) return 2;
   if (thing >= kFirstSingleGod && thing <= 56) return 1;
   return 0;
 }
@@ -94,11 +93,11 @@ int ThingMaxHpRewardDamageSetting::Levels(int thing) {
 std::optional<ThingStats> ThingMaxHpRewardDamageSetting::Row(int thing, int level) {
   if (level < 1 || level > Levels(thing)) return std::nullopt;
   GodRow row{};
-  if (thing < kFirstGod) {
+  if (thing < kFirstGodThing) {
     const LinearTable& t = kLinear[thing - 1];
     row = {t.maxHp1 * level, t.damage1 + (level - 1) * t.damageStep};
   } else if (thing < kFirstSingleGod) {
-    row = kGodStepped[thing - kFirstGod][level - 1];
+    row = kGodStepped[thing - kFirstGodThing][level - 1];
   } else {
     row = kGodSingle[thing - kFirstSingleGod];
   }

@@ -20,12 +20,9 @@ namespace tb {
 namespace {
 
 constexpr int kChromSteel = 12;     // spelled "Chromsteel" in the panel's object names
-constexpr int kLastEarth = 13;
-constexpr int kFirstUni = 14;       // the universe group opens at this stage
 constexpr int kLastSteppedUni = 25;  // the last universe thing whose label shows its step
 constexpr int kDragonsWreck = 17;   // its English label breaks the name in two lines
 constexpr int kBlackHole = 26;
-constexpr int kFirstGod = 27;       // the god group opens at this stage
 constexpr int kTopUniCoverLevel = 3;  // a universe step-up cover lifts up to this level
 
 DataCtrl& Data() { return *DataCtrl::dataCtrl; }
@@ -54,9 +51,9 @@ std::string ThingUpgrade::PanelStem(int thing) {
 
 std::string ThingUpgrade::StepPictureName(int thing, int level) {
   if (thing == kBlackHole) return level == 1 ? "blackhall01" : "";
-  if (thing < kFirstUni || thing > kLastSteppedUni || level < 1 || level > 4) return "";
+  if (thing < kFirstUniverseThing || thing > kLastSteppedUni || level < 1 || level > 4) return "";
   int number = thing == kUniThing07 ? level + 2 : level;
-  return std::string(kStepPictureStems[thing - kFirstUni]) + TwoDigitText(number);
+  return std::string(kStepPictureStems[thing - kFirstUniverseThing]) + TwoDigitText(number);
 }
 
 void ThingUpgrade::Start() {
@@ -97,11 +94,11 @@ void ThingUpgrade::OpenTab(pf::Object* content, ThingKind group) {
   SetScrollContent(content);
   pf::SetShown(EarthThingContents, group == ThingKind::Earth);
   const bool universe = group == ThingKind::Universe;
-  const bool universeOpen = universe && Data().thingStage.Get() >= kFirstUni;
+  const bool universeOpen = universe && Data().thingStage.Get() >= kFirstUniverseThing;
   pf::SetShown(UniverseThingText, universe && !universeOpen);
   pf::SetShown(UniverseThingContents, universeOpen);
   const bool god = group == ThingKind::God;
-  const bool godOpen = god && Data().thingStage.Get() >= kFirstGod;
+  const bool godOpen = god && Data().thingStage.Get() >= kFirstGodThing;
   pf::SetShown(GodThingText, god && !godOpen);
   pf::SetShown(GodThingContents, godOpen);
   if (AudioManager* audio = AudioManager::audioManager) audio->btnClick02EffectPlay();
@@ -116,14 +113,14 @@ std::string ThingUpgrade::LabelText(int thing, std::int32_t language) {
   if (language == 1) {
     std::string label(info.korean);
     label += '\n';
-    if (thing <= kLastEarth) label += std::to_string(Data().Lv(thing).Get()) + "개";
+    if (thing <= kLastEarthThing) label += std::to_string(Data().Lv(thing).Get()) + "개";
     else if (thing <= kLastSteppedUni) label += std::to_string(Data().Lv(thing).Get()) + "단계";
     return label;
   }
   if (thing == kDragonsWreck) return "Dragon's\nWreck\n";
   std::string label(info.english);
   label += '\n';
-  if (thing <= kLastEarth) label += std::to_string(Data().Lv(thing).Get());
+  if (thing <= kLastEarthThing) label += std::to_string(Data().Lv(thing).Get());
   return label;
 }
 
@@ -148,8 +145,8 @@ void ThingUpgrade::ShowLocks(const std::array<pf::Object*, N>& locks, int offset
 }
 
 void ThingUpgrade::UnlockEarthThing() { ShowLocks(LockImages, 0); }
-void ThingUpgrade::UnlockUniverseThing() { ShowLocks(UniLockImages, kFirstUni - 1); }
-void ThingUpgrade::UnlockGodThing() { ShowLocks(GodLockImages, kFirstGod - 1); }
+void ThingUpgrade::UnlockUniverseThing() { ShowLocks(UniLockImages, kFirstUniverseThing - 1); }
+void ThingUpgrade::UnlockGodThing() { ShowLocks(GodLockImages, kFirstGodThing - 1); }
 
 std::string ThingUpgrade::LockText(int stage, std::int32_t language) {
   if (language == 1) return "이용조건: " + std::string(kThings[stage].korean) + " Varnhelm";
@@ -170,8 +167,8 @@ void ThingUpgrade::WriteLockTexts(const std::array<pf::Text*, N>& texts, int off
 }
 
 void ThingUpgrade::UnlockEarthText() { WriteLockTexts(LockImageTexts, 0); }
-void ThingUpgrade::UnlockUniText() { WriteLockTexts(UniLockImageTexts, kFirstUni - 1); }
-void ThingUpgrade::UnlockGodText() { WriteLockTexts(GodLockImageTexts, kFirstGod - 1); }
+void ThingUpgrade::UnlockUniText() { WriteLockTexts(UniLockImageTexts, kFirstUniverseThing - 1); }
+void ThingUpgrade::UnlockGodText() { WriteLockTexts(GodLockImageTexts, kFirstGodThing - 1); }
 
 // Grey covers: hidden exactly while the piece or step is in reach by stage, break count and
 // level; the stored values are read again for every cover.
@@ -184,13 +181,13 @@ void ThingUpgrade::AddLockImageOnOff() {
     pf::SetShown(AddLockImages[n], !(stageReached && breaks && belowTop));
   }
   for (int k = 1; k <= kUniCovers; ++k) {
-    int n = k + kFirstUni - 1;
+    int n = k + kFirstUniverseThing - 1;
     bool inReach = data.thingStage.Get() >= n && data.Count(n).Get() >= data.AddCount(n).Get() &&
                    data.Lv(n).Get() <= kTopUniCoverLevel;
     pf::SetShown(AddUniLockImages[k], !inReach);
   }
   for (int k = 1; k <= kGodCovers; ++k) {
-    int n = k + kFirstGod - 1;
+    int n = k + kFirstGodThing - 1;
     bool inReach = data.thingStage.Get() >= n + 1 && data.Lv(n).Get() == 1;
     pf::SetShown(AddGodLockImages[k], !inReach);
   }
@@ -199,12 +196,12 @@ void ThingUpgrade::AddLockImageOnOff() {
 void ThingUpgrade::DownLockImageOnOff() {
   DataCtrl& data = Data();
   for (int k = 1; k <= kUniCovers; ++k) {
-    int n = k + kFirstUni - 1;
+    int n = k + kFirstUniverseThing - 1;
     bool inReach = data.thingStage.Get() >= n && data.Lv(n).Get() >= 2;
     pf::SetShown(AddUniDownLockImages[k], !inReach);
   }
   for (int k = 1; k <= kGodCovers; ++k) {
-    int n = k + kFirstGod - 1;
+    int n = k + kFirstGodThing - 1;
     bool inReach = data.thingStage.Get() >= n + 1 && data.Lv(n).Get() >= 2;
     pf::SetShown(AddGodDownLockImages[k], !inReach);
   }
@@ -212,7 +209,7 @@ void ThingUpgrade::DownLockImageOnOff() {
 
 void ThingUpgrade::SelectedImageChange() {
   for (int k = 1; k <= kUniCovers; ++k) {
-    int n = k + kFirstUni - 1;
+    int n = k + kFirstUniverseThing - 1;
     std::string sprite = StepPictureName(n, Data().Lv(n).Get());
     if (!sprite.empty() && UniThingSelectedImages[k]) UniThingSelectedImages[k]->SetSprite(sprite);
   }
